@@ -79,6 +79,73 @@ JNIEXPORT void JNICALL Java_org_fernwick_hvr_Payment_nativeCallPaySuccess(JNIEnv
 JNIEXPORT void JNICALL Java_org_fernwick_hvr_Payment_nativeCallPayFailed(JNIEnv*, jclass, jint, jstring);
 JNIEXPORT void JNICALL Java_org_tarvel_ext_Native_nativeAndroidPaymentFail(JNIEnv*, jclass);
 JNIEXPORT void JNICALL Java_org_tarvel_ext_Native_nativeTstorePaymentSuccess(JNIEnv*, jclass, jstring, jstring, jstring);
+// The Java chat's natives (Ext/ChatService/ChatServiceNatives.cpp, ChatServiceMailNatives.cpp).
+JNIEXPORT jobjectArray JNICALL Java_com_fernwick_chatservice_host_GameHost_getChatLangArray(JNIEnv*, jobject);
+JNIEXPORT jobjectArray JNICALL Java_com_fernwick_chatservice_host_GameHost_getUserInfoArray(JNIEnv*, jobject, jint);
+JNIEXPORT jobjectArray JNICALL Java_com_fernwick_chatservice_host_GameHost_getChatInfoArray(JNIEnv*, jobject, jint, jstring);
+JNIEXPORT jstring JNICALL Java_com_fernwick_chatservice_host_GameHost_getLang(JNIEnv*, jobject, jstring);
+JNIEXPORT jstring JNICALL Java_com_fernwick_chatservice_host_GameHost_getLang1ByKey(JNIEnv*, jobject, jstring, jstring);
+JNIEXPORT jstring JNICALL Java_com_fernwick_chatservice_host_GameHost_getLang2ByKey(JNIEnv*, jobject, jstring, jstring, jstring);
+JNIEXPORT jstring JNICALL Java_com_fernwick_chatservice_host_GameHost_getLang3ByKey(JNIEnv*, jobject, jstring, jstring, jstring, jstring);
+JNIEXPORT jstring JNICALL Java_com_fernwick_chatservice_host_GameHost_getNameById(JNIEnv*, jobject, jstring);
+JNIEXPORT jstring JNICALL Java_com_fernwick_chatservice_host_GameHost_getPropById(JNIEnv*, jobject, jstring, jstring);
+JNIEXPORT jstring JNICALL Java_com_fernwick_chatservice_host_GameHost_getPicByType(JNIEnv*, jobject, jint, jint);
+JNIEXPORT jstring JNICALL Java_com_fernwick_chatservice_host_GameHost_getPointByIndex(JNIEnv*, jobject, jint);
+JNIEXPORT jstring JNICALL Java_com_fernwick_chatservice_host_GameHost_getPointByMapTypeAndIndex(JNIEnv*, jobject, jint, jint);
+JNIEXPORT jstring JNICALL Java_com_fernwick_chatservice_host_GameHost_getCustomHeadPicUrl(JNIEnv*, jobject, jstring, jint);
+JNIEXPORT jstring JNICALL Java_com_fernwick_chatservice_host_GameHost_getCustomHeadPic(JNIEnv*, jobject, jstring);
+JNIEXPORT jint JNICALL Java_com_fernwick_chatservice_host_GameHost_getHonorRank(JNIEnv*, jobject, jint);
+JNIEXPORT void JNICALL Java_com_fernwick_chatservice_host_GameHost_sendChatMessage(JNIEnv*, jobject, jstring, jint, jint, jint);
+JNIEXPORT void JNICALL Java_com_fernwick_chatservice_host_GameHost_sendHornMessage(JNIEnv*, jobject, jstring, jboolean, jstring);
+JNIEXPORT void JNICALL Java_com_fernwick_chatservice_host_GameHost_requestChatMsg(JNIEnv*, jobject, jint);
+JNIEXPORT void JNICALL Java_com_fernwick_chatservice_host_GameHost_getMsgBySeqId(JNIEnv*, jobject, jint, jint, jint, jstring);
+JNIEXPORT void JNICALL Java_com_fernwick_chatservice_host_GameHost_postCurChannel(JNIEnv*, jobject, jint);
+JNIEXPORT jint JNICALL Java_com_fernwick_chatservice_host_GameHost_getHornBanedTime(JNIEnv*, jobject);
+JNIEXPORT jint JNICALL Java_com_fernwick_chatservice_host_GameHost_isHornEnough(JNIEnv*, jobject);
+JNIEXPORT jboolean JNICALL Java_com_fernwick_chatservice_host_GameHost_isCornEnough(JNIEnv*, jobject, jint);
+JNIEXPORT void JNICALL Java_com_fernwick_chatservice_host_GameHost_getMultiUserInfo(JNIEnv*, jobject, jstring);
+JNIEXPORT void JNICALL Java_com_fernwick_chatservice_host_GameHost_callXCApi(JNIEnv*, jobject);
+JNIEXPORT void JNICALL Java_com_fernwick_chatservice_host_GameHost_shieldPlayer(JNIEnv*, jobject, jstring);
+JNIEXPORT void JNICALL Java_com_fernwick_chatservice_host_GameHost_unShieldPlayer(JNIEnv*, jobject, jstring, jstring);
+JNIEXPORT void JNICALL Java_com_fernwick_chatservice_host_GameHost_banPlayerByIndex(JNIEnv*, jobject, jstring, jint);
+JNIEXPORT void JNICALL Java_com_fernwick_chatservice_host_GameHost_unBanPlayer(JNIEnv*, jobject, jstring);
+JNIEXPORT void JNICALL Java_com_fernwick_chatservice_host_GameHost_joinAnnounceInvitation(JNIEnv*, jobject, jstring);
+JNIEXPORT void JNICALL Java_com_fernwick_chatservice_host_GameHost_reportCustomHeadImg(JNIEnv*, jobject, jstring);
+JNIEXPORT void JNICALL Java_com_fernwick_chatservice_host_GameHost_reportPlayerChatContent(JNIEnv*, jobject, jstring, jstring);
+JNIEXPORT void JNICALL Java_com_fernwick_chatservice_host_GameHost_translateOptimize(JNIEnv*, jobject, jstring, jstring, jstring, jstring, jstring);
+JNIEXPORT jboolean JNICALL Java_com_fernwick_chatservice_host_GameHost_canTransalteByLua(JNIEnv*, jobject);
+JNIEXPORT void JNICALL Java_com_fernwick_chatservice_host_GameHost_translateMsgByLua(JNIEnv*, jobject, jstring, jstring);
+JNIEXPORT void JNICALL Java_com_fernwick_chatservice_host_GameHost_sendMessage(JNIEnv*, jobject, jstring);
+JNIEXPORT void JNICALL Java_com_fernwick_chatservice_host_GameHost_onTextChanged(JNIEnv*, jobject, jstring);
+JNIEXPORT void JNICALL Java_com_fernwick_chatservice_host_GameHost_onBackPressed(JNIEnv*, jobject);
+JNIEXPORT void JNICALL Java_com_fernwick_chatservice_host_GameHost_setTarvelViewHeight(JNIEnv*, jobject, jint, jint);
+JNIEXPORT void JNICALL Java_com_fernwick_chatservice_host_GameHost_setActionAfterResume(JNIEnv*, jobject, jstring, jstring, jstring, jstring, jstring, jboolean);
+JNIEXPORT void JNICALL Java_com_fernwick_chatservice_host_GameHost_setActionAfterResumeNew(JNIEnv*, jobject, jstring, jstring, jstring, jstring, jboolean);
+JNIEXPORT void JNICALL Java_com_fernwick_chatservice_host_GameHost_onResume(JNIEnv*, jobject, jint);
+JNIEXPORT jobjectArray JNICALL Java_com_fernwick_chatservice_host_GameHost_getMailDataArray(JNIEnv*, jobject, jint);
+JNIEXPORT void JNICALL Java_com_fernwick_chatservice_host_GameHost_transportMailInfo(JNIEnv*, jobject, jlong);
+JNIEXPORT void JNICALL Java_com_fernwick_chatservice_host_GameHost_readMail(JNIEnv*, jobject, jstring, jint);
+JNIEXPORT void JNICALL Java_com_fernwick_chatservice_host_GameHost_readChatMail(JNIEnv*, jobject, jstring, jboolean);
+JNIEXPORT void JNICALL Java_com_fernwick_chatservice_host_GameHost_requestMoreMail(JNIEnv*, jobject, jstring, jstring, jint);
+JNIEXPORT void JNICALL Java_com_fernwick_chatservice_host_GameHost_getUpdateMail(JNIEnv*, jobject, jstring);
+JNIEXPORT void JNICALL Java_com_fernwick_chatservice_host_GameHost_sendMailMsg(JNIEnv*, jobject, jstring, jstring, jstring, jstring, jstring, jboolean, jint, jstring, jstring);
+JNIEXPORT void JNICALL Java_com_fernwick_chatservice_host_GameHost_searchPlayer(JNIEnv*, jobject, jstring);
+JNIEXPORT void JNICALL Java_com_fernwick_chatservice_host_GameHost_getAllianceMember(JNIEnv*, jobject);
+JNIEXPORT void JNICALL Java_com_fernwick_chatservice_host_GameHost_deleteSingleMail(JNIEnv*, jobject, jint, jint, jstring, jstring);
+JNIEXPORT void JNICALL Java_com_fernwick_chatservice_host_GameHost_deleteMutiMail(JNIEnv*, jobject, jstring, jstring);
+JNIEXPORT void JNICALL Java_com_fernwick_chatservice_host_GameHost_rewardMutiMail(JNIEnv*, jobject, jstring, jstring);
+JNIEXPORT void JNICALL Java_com_fernwick_chatservice_host_GameHost_postUnreadMailNum(JNIEnv*, jobject, jint);
+JNIEXPORT void JNICALL Java_com_fernwick_chatservice_host_GameHost_changeMailListSwitch(JNIEnv*, jobject, jboolean);
+JNIEXPORT void JNICALL Java_com_fernwick_chatservice_host_GameHost_testMailCommand(JNIEnv*, jobject);
+JNIEXPORT void JNICALL Java_com_fernwick_chatservice_host_GameHost_createChatRoom(JNIEnv*, jobject, jstring, jstring, jstring, jstring);
+JNIEXPORT void JNICALL Java_com_fernwick_chatservice_host_GameHost_selectChatRoomMember(JNIEnv*, jobject, jstring, jstring, jstring);
+JNIEXPORT void JNICALL Java_com_fernwick_chatservice_host_GameHost_inviteChatRoomMember(JNIEnv*, jobject, jstring, jstring, jstring);
+JNIEXPORT void JNICALL Java_com_fernwick_chatservice_host_GameHost_kickChatRoomMember(JNIEnv*, jobject, jstring, jstring, jstring);
+JNIEXPORT void JNICALL Java_com_fernwick_chatservice_host_GameHost_quitChatRoom(JNIEnv*, jobject, jstring);
+JNIEXPORT void JNICALL Java_com_fernwick_chatservice_host_GameHost_modifyChatRoomName(JNIEnv*, jobject, jstring, jstring);
+JNIEXPORT void JNICALL Java_com_fernwick_chatservice_host_GameHost_getChatRoomMsgRecord(JNIEnv*, jobject, jstring, jint, jint);
+JNIEXPORT void JNICALL Java_com_fernwick_chatservice_host_GameHost_sendChatRoomMsg(JNIEnv*, jobject, jstring, jstring, jstring);
+JNIEXPORT void JNICALL Java_com_helpshift_HelpshiftBridge_helpshiftSessionEnded2(JNIEnv*, jobject);
 JNIEXPORT void JNICALL Java_org_tarvel_ext_Native_nativeNstorePaymentSuccess(JNIEnv*, jclass, jstring, jstring, jstring);
 JNIEXPORT void JNICALL Java_org_tarvel_ext_Native_nativeCafebazaarPaymentSuccess(JNIEnv*, jclass, jstring, jstring,
                                                                                jstring, jstring);
@@ -271,6 +338,145 @@ const JNINativeMethod kFBUtilMethods[] = {
      reinterpret_cast<void*>(&Java_org_fernwick_drav_tesmar_sns_FBUtil_nativeSendHeadImgUrl)},
 };
 
+// The Java chat and mail interface.
+const JNINativeMethod kGameHostMethods[] = {
+    {const_cast<char*>("getChatLangArray"), const_cast<char*>("()[Lcom/fernwick/chatservice/model/LanguageItem;"),
+     reinterpret_cast<void*>(&Java_com_fernwick_chatservice_host_GameHost_getChatLangArray)},
+    {const_cast<char*>("getUserInfoArray"), const_cast<char*>("(I)[Lcom/fernwick/chatservice/model/UserInfo;"),
+     reinterpret_cast<void*>(&Java_com_fernwick_chatservice_host_GameHost_getUserInfoArray)},
+    {const_cast<char*>("getChatInfoArray"), const_cast<char*>("(ILjava/lang/String;)[Lcom/fernwick/chatservice/model/MsgItem;"),
+     reinterpret_cast<void*>(&Java_com_fernwick_chatservice_host_GameHost_getChatInfoArray)},
+    {const_cast<char*>("getLang"), const_cast<char*>("(Ljava/lang/String;)Ljava/lang/String;"),
+     reinterpret_cast<void*>(&Java_com_fernwick_chatservice_host_GameHost_getLang)},
+    {const_cast<char*>("getLang1ByKey"), const_cast<char*>("(Ljava/lang/String;Ljava/lang/String;)Ljava/lang/String;"),
+     reinterpret_cast<void*>(&Java_com_fernwick_chatservice_host_GameHost_getLang1ByKey)},
+    {const_cast<char*>("getLang2ByKey"), const_cast<char*>("(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)Ljava/lang/String;"),
+     reinterpret_cast<void*>(&Java_com_fernwick_chatservice_host_GameHost_getLang2ByKey)},
+    {const_cast<char*>("getLang3ByKey"), const_cast<char*>("(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)Ljava/lang/String;"),
+     reinterpret_cast<void*>(&Java_com_fernwick_chatservice_host_GameHost_getLang3ByKey)},
+    {const_cast<char*>("getNameById"), const_cast<char*>("(Ljava/lang/String;)Ljava/lang/String;"),
+     reinterpret_cast<void*>(&Java_com_fernwick_chatservice_host_GameHost_getNameById)},
+    {const_cast<char*>("getPropById"), const_cast<char*>("(Ljava/lang/String;Ljava/lang/String;)Ljava/lang/String;"),
+     reinterpret_cast<void*>(&Java_com_fernwick_chatservice_host_GameHost_getPropById)},
+    {const_cast<char*>("getPicByType"), const_cast<char*>("(II)Ljava/lang/String;"),
+     reinterpret_cast<void*>(&Java_com_fernwick_chatservice_host_GameHost_getPicByType)},
+    {const_cast<char*>("getPointByIndex"), const_cast<char*>("(I)Ljava/lang/String;"),
+     reinterpret_cast<void*>(&Java_com_fernwick_chatservice_host_GameHost_getPointByIndex)},
+    {const_cast<char*>("getPointByMapTypeAndIndex"), const_cast<char*>("(II)Ljava/lang/String;"),
+     reinterpret_cast<void*>(&Java_com_fernwick_chatservice_host_GameHost_getPointByMapTypeAndIndex)},
+    {const_cast<char*>("getCustomHeadPicUrl"), const_cast<char*>("(Ljava/lang/String;I)Ljava/lang/String;"),
+     reinterpret_cast<void*>(&Java_com_fernwick_chatservice_host_GameHost_getCustomHeadPicUrl)},
+    {const_cast<char*>("getCustomHeadPic"), const_cast<char*>("(Ljava/lang/String;)Ljava/lang/String;"),
+     reinterpret_cast<void*>(&Java_com_fernwick_chatservice_host_GameHost_getCustomHeadPic)},
+    {const_cast<char*>("getHonorRank"), const_cast<char*>("(I)I"),
+     reinterpret_cast<void*>(&Java_com_fernwick_chatservice_host_GameHost_getHonorRank)},
+    {const_cast<char*>("sendChatMessage"), const_cast<char*>("(Ljava/lang/String;III)V"),
+     reinterpret_cast<void*>(&Java_com_fernwick_chatservice_host_GameHost_sendChatMessage)},
+    {const_cast<char*>("sendHornMessage"), const_cast<char*>("(Ljava/lang/String;ZLjava/lang/String;)V"),
+     reinterpret_cast<void*>(&Java_com_fernwick_chatservice_host_GameHost_sendHornMessage)},
+    {const_cast<char*>("requestChatMsg"), const_cast<char*>("(I)V"),
+     reinterpret_cast<void*>(&Java_com_fernwick_chatservice_host_GameHost_requestChatMsg)},
+    {const_cast<char*>("getMsgBySeqId"), const_cast<char*>("(IIILjava/lang/String;)V"),
+     reinterpret_cast<void*>(&Java_com_fernwick_chatservice_host_GameHost_getMsgBySeqId)},
+    {const_cast<char*>("postCurChannel"), const_cast<char*>("(I)V"),
+     reinterpret_cast<void*>(&Java_com_fernwick_chatservice_host_GameHost_postCurChannel)},
+    {const_cast<char*>("getHornBanedTime"), const_cast<char*>("()I"),
+     reinterpret_cast<void*>(&Java_com_fernwick_chatservice_host_GameHost_getHornBanedTime)},
+    {const_cast<char*>("isHornEnough"), const_cast<char*>("()I"),
+     reinterpret_cast<void*>(&Java_com_fernwick_chatservice_host_GameHost_isHornEnough)},
+    {const_cast<char*>("isCornEnough"), const_cast<char*>("(I)Z"),
+     reinterpret_cast<void*>(&Java_com_fernwick_chatservice_host_GameHost_isCornEnough)},
+    {const_cast<char*>("getMultiUserInfo"), const_cast<char*>("(Ljava/lang/String;)V"),
+     reinterpret_cast<void*>(&Java_com_fernwick_chatservice_host_GameHost_getMultiUserInfo)},
+    {const_cast<char*>("callXCApi"), const_cast<char*>("()V"),
+     reinterpret_cast<void*>(&Java_com_fernwick_chatservice_host_GameHost_callXCApi)},
+    {const_cast<char*>("shieldPlayer"), const_cast<char*>("(Ljava/lang/String;)V"),
+     reinterpret_cast<void*>(&Java_com_fernwick_chatservice_host_GameHost_shieldPlayer)},
+    {const_cast<char*>("unShieldPlayer"), const_cast<char*>("(Ljava/lang/String;Ljava/lang/String;)V"),
+     reinterpret_cast<void*>(&Java_com_fernwick_chatservice_host_GameHost_unShieldPlayer)},
+    {const_cast<char*>("banPlayerByIndex"), const_cast<char*>("(Ljava/lang/String;I)V"),
+     reinterpret_cast<void*>(&Java_com_fernwick_chatservice_host_GameHost_banPlayerByIndex)},
+    {const_cast<char*>("unBanPlayer"), const_cast<char*>("(Ljava/lang/String;)V"),
+     reinterpret_cast<void*>(&Java_com_fernwick_chatservice_host_GameHost_unBanPlayer)},
+    {const_cast<char*>("joinAnnounceInvitation"), const_cast<char*>("(Ljava/lang/String;)V"),
+     reinterpret_cast<void*>(&Java_com_fernwick_chatservice_host_GameHost_joinAnnounceInvitation)},
+    {const_cast<char*>("reportCustomHeadImg"), const_cast<char*>("(Ljava/lang/String;)V"),
+     reinterpret_cast<void*>(&Java_com_fernwick_chatservice_host_GameHost_reportCustomHeadImg)},
+    {const_cast<char*>("reportPlayerChatContent"), const_cast<char*>("(Ljava/lang/String;Ljava/lang/String;)V"),
+     reinterpret_cast<void*>(&Java_com_fernwick_chatservice_host_GameHost_reportPlayerChatContent)},
+    {const_cast<char*>("translateOptimize"), const_cast<char*>("(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V"),
+     reinterpret_cast<void*>(&Java_com_fernwick_chatservice_host_GameHost_translateOptimize)},
+    {const_cast<char*>("canTransalteByLua"), const_cast<char*>("()Z"),
+     reinterpret_cast<void*>(&Java_com_fernwick_chatservice_host_GameHost_canTransalteByLua)},
+    {const_cast<char*>("translateMsgByLua"), const_cast<char*>("(Ljava/lang/String;Ljava/lang/String;)V"),
+     reinterpret_cast<void*>(&Java_com_fernwick_chatservice_host_GameHost_translateMsgByLua)},
+    {const_cast<char*>("sendMessage"), const_cast<char*>("(Ljava/lang/String;)V"),
+     reinterpret_cast<void*>(&Java_com_fernwick_chatservice_host_GameHost_sendMessage)},
+    {const_cast<char*>("onTextChanged"), const_cast<char*>("(Ljava/lang/String;)V"),
+     reinterpret_cast<void*>(&Java_com_fernwick_chatservice_host_GameHost_onTextChanged)},
+    {const_cast<char*>("onBackPressed"), const_cast<char*>("()V"),
+     reinterpret_cast<void*>(&Java_com_fernwick_chatservice_host_GameHost_onBackPressed)},
+    {const_cast<char*>("setTarvelViewHeight"), const_cast<char*>("(II)V"),
+     reinterpret_cast<void*>(&Java_com_fernwick_chatservice_host_GameHost_setTarvelViewHeight)},
+    {const_cast<char*>("setActionAfterResume"), const_cast<char*>("(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Z)V"),
+     reinterpret_cast<void*>(&Java_com_fernwick_chatservice_host_GameHost_setActionAfterResume)},
+    {const_cast<char*>("setActionAfterResumeNew"), const_cast<char*>("(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Z)V"),
+     reinterpret_cast<void*>(&Java_com_fernwick_chatservice_host_GameHost_setActionAfterResumeNew)},
+    {const_cast<char*>("onResume"), const_cast<char*>("(I)V"),
+     reinterpret_cast<void*>(&Java_com_fernwick_chatservice_host_GameHost_onResume)},
+    {const_cast<char*>("getMailDataArray"), const_cast<char*>("(I)[Lcom/fernwick/chatservice/model/mail/MailData;"),
+     reinterpret_cast<void*>(&Java_com_fernwick_chatservice_host_GameHost_getMailDataArray)},
+    {const_cast<char*>("transportMailInfo"), const_cast<char*>("(J)V"),
+     reinterpret_cast<void*>(&Java_com_fernwick_chatservice_host_GameHost_transportMailInfo)},
+    {const_cast<char*>("readMail"), const_cast<char*>("(Ljava/lang/String;I)V"),
+     reinterpret_cast<void*>(&Java_com_fernwick_chatservice_host_GameHost_readMail)},
+    {const_cast<char*>("readChatMail"), const_cast<char*>("(Ljava/lang/String;Z)V"),
+     reinterpret_cast<void*>(&Java_com_fernwick_chatservice_host_GameHost_readChatMail)},
+    {const_cast<char*>("requestMoreMail"), const_cast<char*>("(Ljava/lang/String;Ljava/lang/String;I)V"),
+     reinterpret_cast<void*>(&Java_com_fernwick_chatservice_host_GameHost_requestMoreMail)},
+    {const_cast<char*>("getUpdateMail"), const_cast<char*>("(Ljava/lang/String;)V"),
+     reinterpret_cast<void*>(&Java_com_fernwick_chatservice_host_GameHost_getUpdateMail)},
+    {const_cast<char*>("sendMailMsg"), const_cast<char*>("(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;ZILjava/lang/String;Ljava/lang/String;)V"),
+     reinterpret_cast<void*>(&Java_com_fernwick_chatservice_host_GameHost_sendMailMsg)},
+    {const_cast<char*>("searchPlayer"), const_cast<char*>("(Ljava/lang/String;)V"),
+     reinterpret_cast<void*>(&Java_com_fernwick_chatservice_host_GameHost_searchPlayer)},
+    {const_cast<char*>("getAllianceMember"), const_cast<char*>("()V"),
+     reinterpret_cast<void*>(&Java_com_fernwick_chatservice_host_GameHost_getAllianceMember)},
+    {const_cast<char*>("deleteSingleMail"), const_cast<char*>("(IILjava/lang/String;Ljava/lang/String;)V"),
+     reinterpret_cast<void*>(&Java_com_fernwick_chatservice_host_GameHost_deleteSingleMail)},
+    {const_cast<char*>("deleteMutiMail"), const_cast<char*>("(Ljava/lang/String;Ljava/lang/String;)V"),
+     reinterpret_cast<void*>(&Java_com_fernwick_chatservice_host_GameHost_deleteMutiMail)},
+    {const_cast<char*>("rewardMutiMail"), const_cast<char*>("(Ljava/lang/String;Ljava/lang/String;)V"),
+     reinterpret_cast<void*>(&Java_com_fernwick_chatservice_host_GameHost_rewardMutiMail)},
+    {const_cast<char*>("postUnreadMailNum"), const_cast<char*>("(I)V"),
+     reinterpret_cast<void*>(&Java_com_fernwick_chatservice_host_GameHost_postUnreadMailNum)},
+    {const_cast<char*>("changeMailListSwitch"), const_cast<char*>("(Z)V"),
+     reinterpret_cast<void*>(&Java_com_fernwick_chatservice_host_GameHost_changeMailListSwitch)},
+    {const_cast<char*>("testMailCommand"), const_cast<char*>("()V"),
+     reinterpret_cast<void*>(&Java_com_fernwick_chatservice_host_GameHost_testMailCommand)},
+    {const_cast<char*>("createChatRoom"), const_cast<char*>("(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V"),
+     reinterpret_cast<void*>(&Java_com_fernwick_chatservice_host_GameHost_createChatRoom)},
+    {const_cast<char*>("selectChatRoomMember"), const_cast<char*>("(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V"),
+     reinterpret_cast<void*>(&Java_com_fernwick_chatservice_host_GameHost_selectChatRoomMember)},
+    {const_cast<char*>("inviteChatRoomMember"), const_cast<char*>("(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V"),
+     reinterpret_cast<void*>(&Java_com_fernwick_chatservice_host_GameHost_inviteChatRoomMember)},
+    {const_cast<char*>("kickChatRoomMember"), const_cast<char*>("(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V"),
+     reinterpret_cast<void*>(&Java_com_fernwick_chatservice_host_GameHost_kickChatRoomMember)},
+    {const_cast<char*>("quitChatRoom"), const_cast<char*>("(Ljava/lang/String;)V"),
+     reinterpret_cast<void*>(&Java_com_fernwick_chatservice_host_GameHost_quitChatRoom)},
+    {const_cast<char*>("modifyChatRoomName"), const_cast<char*>("(Ljava/lang/String;Ljava/lang/String;)V"),
+     reinterpret_cast<void*>(&Java_com_fernwick_chatservice_host_GameHost_modifyChatRoomName)},
+    {const_cast<char*>("getChatRoomMsgRecord"), const_cast<char*>("(Ljava/lang/String;II)V"),
+     reinterpret_cast<void*>(&Java_com_fernwick_chatservice_host_GameHost_getChatRoomMsgRecord)},
+    {const_cast<char*>("sendChatRoomMsg"), const_cast<char*>("(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V"),
+     reinterpret_cast<void*>(&Java_com_fernwick_chatservice_host_GameHost_sendChatRoomMsg)},
+};
+// The support kit's bridge.
+const JNINativeMethod kHelpshiftBridgeMethods[] = {
+    {const_cast<char*>("helpshiftSessionEnded2"), const_cast<char*>("()V"),
+     reinterpret_cast<void*>(&Java_com_helpshift_HelpshiftBridge_helpshiftSessionEnded2)},
+};
+
 const NativeClass kNativeClasses[] = {
     {"org/tarvel/ext/Native", kNativeMethods, static_cast<jint>(std::size(kNativeMethods))},
     {"org/fernwick/hvr/HVR", kHvrMethods, static_cast<jint>(std::size(kHvrMethods))},
@@ -282,6 +488,8 @@ const NativeClass kNativeClasses[] = {
     {"org/fernwick/drav/tesmar/sns/FBUtil", kFBUtilMethods, static_cast<jint>(std::size(kFBUtilMethods))},
     {"org/fernwick/hvr/Payment", kPaymentMethods, static_cast<jint>(std::size(kPaymentMethods))},
     {"com/halvaren/PayGoogle", kPayGoogleMethods, static_cast<jint>(std::size(kPayGoogleMethods))},
+    {"com/fernwick/chatservice/host/GameHost", kGameHostMethods, static_cast<jint>(std::size(kGameHostMethods))},
+    {"com/helpshift/HelpshiftBridge", kHelpshiftBridgeMethods, static_cast<jint>(std::size(kHelpshiftBridgeMethods))},
 };
 
 }  // namespace

@@ -14,6 +14,8 @@ constexpr char kMailPersonChatChange[] = "mailPerson_Chat_Change";
 constexpr char kRefreshShieldPanel[] = "refreshShieldPanel";
 // A chat room was made.
 constexpr char kMailSendSuccess[] = "mail_send_success";
+// The chat room being written to got its members' names (no object).
+constexpr char kMailRoomNameRefresh[] = "mail.room.name.refresh";
 // The quests' rewards arrived.
 constexpr char kQuestRewardDataBack[] = "questRewardDataBack";
 

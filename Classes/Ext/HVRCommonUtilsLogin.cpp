@@ -12,6 +12,7 @@
 #include "Ext/HVRFBUtilies.h"
 #include "Ext/HVRGameDataNotifications.h"
 #include "Ext/HVRNotificationCenter.h"
+#include "Ext/ChatService/ChatServiceSnapshot.h"
 #include "Ext/ChatService/ChatServiceTarvel.h"
 #include "Ext/HVRAppLibHelper.h"
 #include "Ext/HVRXMLParser.h"
@@ -167,6 +168,7 @@ void HVRCommonUtils::resetData(Dictionary*) {
     HVRMailController* mailBox = HVRMailController::getInstance();
     g->mails.clear();
     mailBox->chatMailArrays.clear();
+    ChatServiceSnapshot::shared().clear(ChatServiceSnapshot::Store::kConversation);
     PortActController* port = PortActController::getInstance();
     port->dailyRwdMap.clear();
     port->timeExMap.clear();

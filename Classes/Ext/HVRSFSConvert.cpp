@@ -1,6 +1,8 @@
 #include "Ext/HVRSFSConvert.h"
 
 #include <memory>
+#include <mutex>
+#include <unordered_map>
 #include <typeinfo>
 #include <utility>
 
@@ -109,6 +111,32 @@ jlong toAddress(engine::Ref* object) {
     return static_cast<jlong>(reinterpret_cast<intptr_t>(object));
 }
 
+// The handles the builders gave the Java side and it still owns, with whether each is a dictionary.
+struct LiveHandles {
+    std::mutex mutex;
+    std::unordered_map<jlong, bool> handles;
+};
+
+LiveHandles& liveHandles() {
+    static LiveHandles live;
+    return live;
+}
+
+jlong handOut(engine::Ref* object, bool dictionary) {
+    const jlong handle = toAddress(object);
+    LiveHandles& live = liveHandles();
+    std::lock_guard<std::mutex> lock(live.mutex);
+    live.handles[handle] = dictionary;
+    return handle;
+}
+
+// The Java side gave the handle back (added, handed in or released).
+void handedBack(jlong handle) {
+    LiveHandles& live = liveHandles();
+    std::lock_guard<std::mutex> lock(live.mutex);
+    live.handles.erase(handle);
+}
+
 }  // namespace
 
 jobject toSFSObject(JNIEnv* env, const engine::Dictionary* dictionary) {
@@ -155,6 +183,16 @@ jobject toSFSIntArray(JNIEnv* env, const engine::Array* array) {
     return collection;
 }
 
+engine::Dictionary* takeBuiltDictionary(jlong handle) {
+    if (handle == 0) return nullptr;
+    LiveHandles& live = liveHandles();
+    std::lock_guard<std::mutex> lock(live.mutex);
+    auto found = live.handles.find(handle);
+    if (found == live.handles.end() || !found->second) return nullptr;
+    live.handles.erase(found);
+    return fromAddress<engine::Dictionary>(handle);
+}
+
 void setReplyHook(HVRReplyHook hook) {
     replyHook() = std::move(hook);
 }
@@ -164,11 +202,11 @@ void setReplyHook(HVRReplyHook hook) {
 extern "C" {
 
 JNIEXPORT jlong JNICALL Java_org_fernwick_hvr_Net_nativeCCDictionary(JNIEnv*, jclass) {
-    return toAddress(new engine::Dictionary());
+    return handOut(new engine::Dictionary(), true);
 }
 
 JNIEXPORT jlong JNICALL Java_org_fernwick_hvr_Net_nativeCCArray(JNIEnv*, jclass) {
-    return toAddress(new engine::Array());
+    return handOut(new engine::Array(), false);
 }
 
 JNIEXPORT void JNICALL Java_org_fernwick_hvr_Net_nativeAddStringToCCDictionary(JNIEnv* env, jclass, jlong dictionary,
@@ -185,6 +223,7 @@ JNIEXPORT void JNICALL Java_org_fernwick_hvr_Net_nativeAddCCObjectToCCDictionary
     auto* target = fromAddress<engine::Dictionary>(dictionary);
     auto* value = fromAddress<engine::Ref>(object);
     if (!value) return;
+    handedBack(object);
     if (target && key) target->setObject(value, JniHelper::jstring2string(env, key));
     // The Java side's reference passes to the dictionary (or is dropped when it cannot be added).
     value->release();
@@ -202,6 +241,7 @@ JNIEXPORT void JNICALL Java_org_fernwick_hvr_Net_nativeAddCCObjectToCCArray(JNIE
     auto* target = fromAddress<engine::Array>(array);
     auto* value = fromAddress<engine::Ref>(object);
     if (!value) return;
+    handedBack(object);
     if (target) target->addObject(value);
     value->release();
 }
@@ -209,6 +249,7 @@ JNIEXPORT void JNICALL Java_org_fernwick_hvr_Net_nativeAddCCObjectToCCArray(JNIE
 JNIEXPORT void JNICALL Java_org_fernwick_hvr_Net_nativeOnResponse(JNIEnv*, jclass, jlong dictionary) {
     auto* reply = fromAddress<engine::Dictionary>(dictionary);
     if (!reply) return;
+    handedBack(dictionary);
     if (replyHook()) replyHook()(reply);
     else HVRNetController::shared()->handleRecieve(reply);
     reply->release();
@@ -230,7 +271,7 @@ JNIEXPORT jlong JNICALL Java_org_fernwick_hvr_Net_nativeReplyFromBytes(JNIEnv* e
                            static_cast<int>(size));
         return 0;
     }
-    return toAddress(reply);
+    return handOut(reply, true);
 }
 
 JNIEXPORT jstring JNICALL Java_org_fernwick_hvr_Net_nativeReplyCommand(JNIEnv* env, jclass, jlong dictionary) {
@@ -241,7 +282,10 @@ JNIEXPORT jstring JNICALL Java_org_fernwick_hvr_Net_nativeReplyCommand(JNIEnv* e
 }
 
 JNIEXPORT void JNICALL Java_org_fernwick_hvr_Net_nativeReleaseReply(JNIEnv*, jclass, jlong dictionary) {
-    if (auto* reply = fromAddress<engine::Dictionary>(dictionary)) reply->release();
+    if (auto* reply = fromAddress<engine::Dictionary>(dictionary)) {
+        handedBack(dictionary);
+        reply->release();
+    }
 }
 
 }  // extern "C"

@@ -13,6 +13,11 @@ jobject toSFSObject(JNIEnv* env, const engine::Dictionary* dictionary);
 jobject toSFSArray(JNIEnv* env, const engine::Array* array);
 jobject toSFSIntArray(JNIEnv* env, const engine::Array* array);
 
+// Takes a dictionary that the builder entry points handed to the Java side and that Java still
+// owns: its reference passes to the caller, who releases it once. Null for 0, for an address no
+// builder handed out or that came back already, and for an array.
+engine::Dictionary* takeBuiltDictionary(jlong handle);
+
 // Receives every reply dictionary handed in by nativeOnResponse in place of the network controller;
 // the dictionary is released when the hook returns, so a hook keeping a part of it retains that
 // part. Without a hook the reply goes to HVRNetController::handleRecieve.

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "Ext/ChatService/ChatServiceSnapshot.h"
 #include "Ext/ChatService/ChatServiceTarvel.h"
 #include "Ext/HVRChatNotifications.h"
 #include "Ext/HVRCommonUtils.h"
@@ -255,6 +256,7 @@ private:
              HVRChatController::batchesOf(handed, HVRChatController::kHandOverBatch)) {
             const int index = mails->getCurNotifyMailDataIndex();
             mails->mailDataArrays[index] = part;
+            ChatServiceSnapshot::shared().publish(ChatServiceSnapshot::Store::kMails, index, part.get());
             ChatServiceTarvel::notifyMailDataIndex(index, true);
             mails->setCurNotifyMailDataIndex(index + 1);
         }

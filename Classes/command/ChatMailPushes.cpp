@@ -3,6 +3,7 @@
 #include <deque>
 #include <string>
 
+#include "Ext/ChatService/ChatServiceSnapshot.h"
 #include "Ext/ChatService/ChatServiceTarvel.h"
 #include "Ext/HVRChatNotifications.h"
 #include "Ext/HVRGameDataNotifications.h"
@@ -204,6 +205,7 @@ void MailPush::handleResponse(Dictionary* message) {
     list->addObject(record);
     const int index = mails->getCurNotifyMailDataIndex();
     mails->mailDataArrays[index] = list;
+    ChatServiceSnapshot::shared().publish(ChatServiceSnapshot::Store::kMails, index, list);
     ChatServiceTarvel::notifyMailDataIndex(index, false);
     mails->setCurNotifyMailDataIndex(index + 1);
 }

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Ext/ChatService/ChatServiceSnapshot.h"
 #include "Ext/ChatService/ChatServiceTarvel.h"
 #include "Ext/HVRChatNotifications.h"
 #include "Ext/HVRCommonUtils.h"
@@ -76,7 +77,11 @@ HVRChatController::HVRChatController() {
     JNIScheduleObject::getInstance();
 }
 
-HVRChatController::~HVRChatController() { stopTranslation(); }
+HVRChatController::~HVRChatController() {
+    stopTranslation();
+    ChatServiceSnapshot::shared().clear(ChatServiceSnapshot::Store::kChat);
+    ChatServiceSnapshot::shared().clear(ChatServiceSnapshot::Store::kUsers);
+}
 
 // --- the lists ---
 
@@ -92,6 +97,7 @@ void HVRChatController::resetAccountState() {
     allianceMessages.clear();
     boardMessages.clear();
     sentChatArrays.clear();
+    ChatServiceSnapshot::shared().clear(ChatServiceSnapshot::Store::kChat);
     kingdomHistoryPending = true;
     kingdomHasMore = true;
     allianceHasMore = true;
@@ -309,6 +315,7 @@ std::vector<HVRSafeObject<Array>> HVRChatController::batchesOf(Array* array, siz
 void HVRChatController::notifyChatMsgToAndroid(Array* array) {
     const int key = ChatServiceTarvel::m_curSendChatIndex;
     sentChatArrays[key] = array ? array : Array::create();
+    ChatServiceSnapshot::shared().publish(ChatServiceSnapshot::Store::kChat, key, sentChatArrays[key].get());
     ChatServiceTarvel::notifyMessageIndex(key, "0", "", false);
     ChatServiceTarvel::m_curSendChatIndex = key + 1;
 }
@@ -392,6 +399,7 @@ void HVRChatController::getMultiUserInfoCallback(Dictionary* params) {
     for (const HVRSafeObject<Array>& part : batchesOf(records, kHandOverBatch)) {
         const int key = ChatServiceTarvel::m_curUserInfoIndex;
         userInfoArrays[key] = part;
+        ChatServiceSnapshot::shared().publish(ChatServiceSnapshot::Store::kUsers, key, part.get());
         ChatServiceTarvel::notifyUserInfo(key);
         ChatServiceTarvel::m_curUserInfoIndex = key + 1;
     }

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Ext/ChatService/ChatServiceSnapshot.h"
 #include "Ext/ChatService/ChatServiceTarvel.h"
 #include "Ext/HVRChatNotifications.h"
 #include "Ext/HVRCommonUtils.h"
@@ -51,6 +52,7 @@ void HVRMailController::notifyMailMsgToAndroid(engine::Array* list, const std::s
                                                const std::string& extra, bool flag) {
     const int key = ChatServiceTarvel::m_curSendMailIndex;
     chatMailArrays[key] = list ? list : engine::Array::create();
+    ChatServiceSnapshot::shared().publish(ChatServiceSnapshot::Store::kConversation, key, chatMailArrays[key].get());
     ChatServiceTarvel::notifyMessageIndex(key, channelId, extra, flag);
     ChatServiceTarvel::m_curSendMailIndex = key + 1;
 }
@@ -931,6 +933,7 @@ void HVRMailController::handleMailMessageForOpen(HVRMailInfo* conversation) {
             for (size_t i = start; i < wrapped.size() && i < start + kChunk; ++i) chunk->addObject(wrapped[i].get());
             const int key = ChatServiceTarvel::m_curSendMailIndex;
             chatMailArrays[key] = chunk;
+            ChatServiceSnapshot::shared().publish(ChatServiceSnapshot::Store::kConversation, key, chunk);
             ChatServiceTarvel::notifyMessageIndex(key, conversation->fromUid, "", false);
             ChatServiceTarvel::m_curSendMailIndex = key + 1;
         }

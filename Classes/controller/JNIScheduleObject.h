@@ -37,6 +37,35 @@ public:
     // contact's moderator state for "showPlayerInfo@mod"); then stops waiting.
     void goBackToNewMailList();
 
+    // --- what the Java chat leaves for the main thread ---
+    // The end of a visit of the Java UI: the bridge's flags, the recorded action after 0.01 s, the
+    // chat line (channels 0, 1) or the mail list (2, 3) after 1 s, the flight of the rewards the
+    // Java mail list collected, and Java told that the game is back.
+    void onResume(int channel);
+    // Runs the recorded action; an unknown one stays recorded for the next resume. "banPlayer"
+    // blocks the player and does nothing more.
+    void handleResume(float dt);
+    void showLatestMessage(float dt);
+    // The mail list after the Java mail UI: its conversation hand-over emptied, its key back to 0;
+    // m_channelType -1 unless the return to the chat is armed.
+    void updateMailCell(float dt);
+    void flyMutiMailReward(float dt);
+    // The heads-up display's mail badge.
+    void refreshUI(float dt);
+    // "mail.room.name.refresh".
+    void refreshMailWriteName(float dt);
+    // "msg_show_kefu_warn" with -1.
+    void updateHS(float dt);
+    // The user look-up of uidStr.
+    void getMultiUserInfo(float dt);
+    // Splits uidStr at "|", empties it and asks the chat controller for the records.
+    static void lookUpUsers();
+    // A one-shot timer of one of the functions above (a new one replaces a pending one).
+    using Timer = void (JNIScheduleObject::*)(float);
+    void scheduleOnce(Timer timer, float delay, const char* key);
+    // Publishes what the value natives read (ChatServiceSnapshot), every frame.
+    void publishValues(float dt = 0);
+
     // --- ChatServiceGame ---
     bool isNewMailListEnable() const override;
     int openDialogCount() const override;

@@ -1,0 +1,205 @@
+#include "Ext/ChatService/ChatServiceSnapshot.h"
+
+#include "model/HVRChatInfo.h"
+#include "model/HVRChatMailInfo.h"
+#include "model/HVRDictReader.h"
+
+using R = HVRDictReader;
+
+namespace {
+
+int intOfText(const std::string& text) {
+    engine::String value(text);
+    return value.intValue();
+}
+
+std::uintptr_t addressOf(const engine::Array* array) { return reinterpret_cast<std::uintptr_t>(array); }
+
+template <typename T, typename Convert>
+ChatServiceSnapshot::Items<T> copyOf(engine::Array* array, Convert convert) {
+    ChatServiceSnapshot::Items<T> items;
+    if (!array) return items;
+    items.reserve(array->count());
+    for (engine::Ref* element : *array) items.push_back(convert(element));
+    return items;
+}
+
+}  // namespace
+
+ChatServiceSnapshot& ChatServiceSnapshot::shared() {
+    static ChatServiceSnapshot snapshot;
+    return snapshot;
+}
+
+std::optional<ChatServiceSnapshot::Message> ChatServiceSnapshot::messageOf(engine::Ref* element) {
+    auto* row = dynamic_cast<HVRChatMailInfo*>(element);
+    if (!row) return std::nullopt;
+    Message m;
+    m.isNewMsg = row->isMail != 0;
+    m.isSelfMsg = row->isSelfMsg;
+    m.channelType = row->channel;
+    m.sequenceId = row->seqId;
+    m.lastUpdateTime = row->lastUpdateTime;
+    m.post = row->post;
+    m.gmod = row->gmFlag;
+    m.headPic = row->pic;
+    m.headPicVer = row->picVer;
+    m.vip = row->vipText;
+    m.createTime = row->time;
+    m.uid = row->senderUid;
+    m.name = row->senderName;
+    m.asn = row->asn;
+    m.msg = row->msg;
+    m.translateMsg = row->translationMsg;
+    m.originalLang = row->originalLang;
+    m.sendLocalTime = row->sendLocalTime.empty() ? 0 : intOfText(row->sendLocalTime);
+    m.shili = row->shili;
+    // Kingdom and alliance messages carry their attachment by post kind; conversations none.
+    if (row->channel == 0 || row->channel == 1) {
+        switch (row->post) {
+            case CHAT_POST_RECRUIT: m.attachmentId = row->allianceId; break;
+            case CHAT_POST_BATTLE_REPORT:
+            case CHAT_POST_ALLIANCE_EXPLORE: m.attachmentId = row->reportUid; break;
+            case CHAT_POST_REPORT_WITH_UID: m.attachmentId = row->reportUid2; break;
+            case CHAT_POST_EQUIPMENT: m.attachmentId = std::to_string(row->equipId); break;
+            case CHAT_POST_RALLY: m.attachmentId = row->teamUuid; break;
+            case CHAT_POST_LOTTERY: m.attachmentId = row->lotteryInfo; break;
+            default: break;
+        }
+    }
+    return m;
+}
+
+std::optional<ChatServiceSnapshot::User> ChatServiceSnapshot::userOf(engine::Ref* element) {
+    auto* record = dynamic_cast<engine::Dictionary*>(element);
+    if (!record) return std::nullopt;
+    User u;
+    u.uid = R::getString(record, "uid");
+    u.userName = R::getString(record, "userName");
+    u.headPic = R::getString(record, "headPic");
+    if (R::has(record, "allianceRank")) u.allianceRank = R::getInt(record, "allianceRank");
+    if (R::has(record, "allianceId")) u.allianceId = R::getString(record, "allianceId");
+    if (R::has(record, "asn")) u.asn = R::getString(record, "asn");
+    if (R::has(record, "vipEndTime")) u.vipEndTime = R::getInt(record, "vipEndTime");
+    if (R::has(record, "crossFightSrcServerId"))
+        u.crossFightSrcServerId = R::getInt(record, "crossFightSrcServerId");
+    // A missing number reads as 0.
+    u.headPicVer = R::getInt(record, "headPicVer");
+    u.mGmod = R::getInt(record, "mGmod");
+    u.lastUpdateTime = R::getInt(record, "lastUpdateTime");
+    u.vipLevel = R::getInt(record, "vipLevel");
+    u.serverId = R::getInt(record, "serverId");
+    u.shili = R::getInt(record, "shili");
+    u.honor = R::getInt(record, "honor");
+    return u;
+}
+
+std::optional<ChatServiceSnapshot::Mail> ChatServiceSnapshot::mailOf(engine::Ref* element) {
+    auto* mail = dynamic_cast<engine::Dictionary*>(element);
+    if (!mail) return std::nullopt;
+    Mail m;
+    m.uid = R::getString(mail, "uid");
+    m.title = R::getString(mail, "title");
+    m.contents = R::getString(mail, "contents");
+    m.fromName = R::getString(mail, "fromName");
+    m.fromUid = R::getString(mail, "fromUser");
+    m.rewardId = R::getString(mail, "rewardId");
+    m.type = R::getInt(mail, "type");
+    // Milliseconds to whole seconds, toward zero.
+    m.createTime = static_cast<int>(R::getInt64(mail, "createTime") / 1000);
+    m.status = R::getInt(mail, "status");
+    m.reply = R::getInt(mail, "reply");
+    m.rewardStatus = R::getInt(mail, "rewardStatus");
+    m.itemIdFlag = R::getInt(mail, "itemIdFlag");
+    m.save = R::getInt(mail, "save");
+    if (R::has(mail, "mbLevel")) m.mbLevel = R::getInt(mail, "mbLevel");
+    return m;
+}
+
+void ChatServiceSnapshot::publish(Store store, int key, engine::Array* array) {
+    switch (store) {
+        case Store::kChat:
+        case Store::kConversation: {
+            Entry<Message> entry{addressOf(array), copyOf<Message>(array, &messageOf)};
+            std::lock_guard<std::mutex> lock(m_mutex);
+            (store == Store::kChat ? m_chat : m_conversation)[key] = std::move(entry);
+            break;
+        }
+        case Store::kUsers: {
+            Entry<User> entry{addressOf(array), copyOf<User>(array, &userOf)};
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_users[key] = std::move(entry);
+            break;
+        }
+        case Store::kMails: {
+            Entry<Mail> entry{addressOf(array), copyOf<Mail>(array, &mailOf)};
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_mails[key] = std::move(entry);
+            break;
+        }
+    }
+}
+
+void ChatServiceSnapshot::clear(Store store) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    switch (store) {
+        case Store::kChat: m_chat.clear(); break;
+        case Store::kConversation: m_conversation.clear(); break;
+        case Store::kUsers: m_users.clear(); break;
+        case Store::kMails: m_mails.clear(); break;
+    }
+}
+
+void ChatServiceSnapshot::publishValues(const Values& values) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_values = values;
+}
+
+std::uintptr_t ChatServiceSnapshot::sourceOf(Store store, int key) const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto find = [key](const auto& map) -> std::uintptr_t {
+        auto found = map.find(key);
+        return found == map.end() ? 0 : found->second.source;
+    };
+    switch (store) {
+        case Store::kChat: return find(m_chat);
+        case Store::kConversation: return find(m_conversation);
+        case Store::kUsers: return find(m_users);
+        case Store::kMails: return find(m_mails);
+    }
+    return 0;
+}
+
+bool ChatServiceSnapshot::takeMessages(Store store, int key, Items<Message>& out, std::uintptr_t& source) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto& map = store == Store::kChat ? m_chat : m_conversation;
+    auto found = map.find(key);
+    if (found == map.end() || found->second.items.empty()) return false;
+    out = std::move(found->second.items);
+    source = found->second.source;
+    map.erase(found);
+    return true;
+}
+
+bool ChatServiceSnapshot::users(int key, Items<User>& out) const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto found = m_users.find(key);
+    if (found == m_users.end()) return false;
+    out = found->second.items;
+    return true;
+}
+
+bool ChatServiceSnapshot::takeMails(int key, Items<Mail>& out, std::uintptr_t& source) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto found = m_mails.find(key);
+    if (found == m_mails.end() || found->second.items.empty()) return false;
+    out = std::move(found->second.items);
+    source = found->second.source;
+    m_mails.erase(found);
+    return true;
+}
+
+ChatServiceSnapshot::Values ChatServiceSnapshot::values() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_values;
+}

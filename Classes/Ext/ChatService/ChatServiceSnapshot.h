@@ -1,0 +1,98 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Engine.h"
+
+// What the Java chat's value natives read, as plain copies the main thread publishes under one
+// lock: the hand-over arrays of chat and conversation messages, user records and mail records
+// (each copied when its producer stores it, before the key is announced), and the few game values
+// the natives answer with. A native on the Java side's thread takes a copy without waiting for the
+// main thread; removing an array from its controller's dictionary is posted to the main thread.
+// Publishing runs on the main thread; taking and reading on any thread.
+class ChatServiceSnapshot {
+public:
+    // One MsgItem of the Java chat.
+    struct Message {
+        bool isNewMsg = false;
+        bool isSelfMsg = false;
+        int channelType = 0;
+        int sequenceId = 0;
+        int lastUpdateTime = 0;
+        int post = 0;
+        int gmod = 0;
+        int headPicVer = 0;
+        int createTime = 0;
+        int sendLocalTime = 0;
+        int shili = 0;
+        std::string mailId, vip, uid, name, asn, msg, translateMsg, headPic, originalLang;
+        std::optional<std::string> attachmentId;  ///< unset for the posts that carry none
+    };
+    // One UserInfo; an unset optional leaves the Java field at its default.
+    struct User {
+        std::string uid, userName, headPic;
+        std::optional<int> allianceRank, vipEndTime, crossFightSrcServerId;
+        std::optional<std::string> allianceId, asn;
+        int headPicVer = 0, mGmod = 0, lastUpdateTime = 0, vipLevel = 0, serverId = 0, shili = 0, honor = 0;
+    };
+    // One MailData.
+    struct Mail {
+        std::string uid, title, contents, fromName, fromUid, rewardId;
+        int type = 0, createTime = 0, status = 0, reply = 0, rewardStatus = 0, itemIdFlag = 0, save = 0;
+        std::optional<int> mbLevel;
+    };
+    // An array's elements; an element of another kind stays empty (a null element for Java).
+    template <typename T>
+    using Items = std::vector<std::optional<T>>;
+    // The hand-over dictionaries.
+    enum class Store { kChat, kConversation, kUsers, kMails };
+
+    // The game values of the value natives.
+    struct Values {
+        int hornCount = 0;        ///< notice items owned
+        int noticePrice = 0;      ///< gold of a notice without the item
+        int64_t gold = 0;         ///< the player's gold
+        int noticeBanLeft = 0;    ///< seconds left of the notice ban at the publication
+        bool canTranslate = false;  ///< the Lua translation is available
+    };
+
+    static ChatServiceSnapshot& shared();
+
+    // --- main thread ---
+    // Copies an array the producer stored under key (messages: HVRChatMailInfo; users and mails:
+    // dictionaries). A later array under the same key replaces it.
+    void publish(Store store, int key, engine::Array* array);
+    void clear(Store store);
+    void publishValues(const Values& values);
+    // The address of the array published under key (to find it in its dictionary again); 0 when none.
+    std::uintptr_t sourceOf(Store store, int key) const;
+
+    // --- any thread ---
+    // The copy under key, removed from the snapshot (users: kept); false when there is none.
+    bool takeMessages(Store store, int key, Items<Message>& out, std::uintptr_t& source);
+    bool users(int key, Items<User>& out) const;
+    bool takeMails(int key, Items<Mail>& out, std::uintptr_t& source);
+    Values values() const;
+
+    // The copies of one stored element (main thread).
+    static std::optional<Message> messageOf(engine::Ref* element);
+    static std::optional<User> userOf(engine::Ref* element);
+    static std::optional<Mail> mailOf(engine::Ref* element);
+
+private:
+    template <typename T>
+    struct Entry {
+        std::uintptr_t source = 0;
+        Items<T> items;
+    };
+    mutable std::mutex m_mutex;
+    std::map<int, Entry<Message>> m_chat, m_conversation;
+    std::map<int, Entry<User>> m_users;
+    std::map<int, Entry<Mail>> m_mails;
+    Values m_values;
+};
