@@ -3,6 +3,7 @@
 
 #include "Ext/GUI/HVRLabel.h"
 #include "Ext/GUI/HVRMarkupLabel.h"
+#include "Ext/HVRCityNotifications.h"
 #include "Ext/HVRCommonUtils.h"
 #include "Ext/HVRTextHelpers.h"
 #include "goldmine/GoldMineFixture.h"
@@ -139,6 +140,26 @@ TEST_F(GoldMineDlgTest, GoStartsOrAsksAndHelpTakesOnlyTheHelpLeft) {
         }
         EXPECT_EQ(topNotice() == "Start with fewer than five?", c.asks);
     }
+}
+
+TEST_F(GoldMineDlgTest, DuringAGuideGoIsTheArrowsTargetAndStartsAtOnce) {
+    PostLog posts({notice::kGuideIndexChange});
+    HVRGuideController::getInstance()->setCurrentStepId("3000100");
+    HVRGuideController::getInstance()->setNewGuide(true);
+    mine()->parseGoldMine(run(kNow - 100, kNow - 10, true));
+    friendsAre(friendsOf(2, HVRFriendInfo::kFree));
+    HVRGoldMineDlg* dialog = open();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(posts.objectsOf(notice::kGuideIndexChange), std::vector<std::string>{"goldmine"});
+    EXPECT_EQ(dialog->getGuideTargetNode("goldmine_go"), dialog->getGoButton());
+    EXPECT_EQ(dialog->getGuideTargetNode("other"), nullptr);
+    HVRSafeObject<HVRGoldMineDlg> keep(dialog);
+    dialog->onGoClick();
+    ASSERT_TRUE(waitFor("hvr.friend.work", 1)) << "two free friends start at once during the guide";
+    EXPECT_EQ(lastSent("hvr.friend.work"), (json{{"uids", "f1|f2"}}));
+    EXPECT_EQ(posts.objectsOf(notice::kGuideIndexChange), (std::vector<std::string>{"goldmine", "goldmine_go"}));
+    EXPECT_EQ(HVRDialogController::getInstance()->getCurrDlgCount(), 0);
+    HVRGuideController::getInstance()->setCurrentStepId("");
 }
 
 TEST_F(GoldMineDlgTest, GoAndCallBackButtonsFollowFreeAndRestingFriends) {
