@@ -162,6 +162,27 @@ TEST_F(GoldMineDlgTest, DuringAGuideGoIsTheArrowsTargetAndStartsAtOnce) {
     HVRGuideController::getInstance()->setCurrentStepId("");
 }
 
+TEST_F(GoldMineDlgTest, AStartedRunMovesTheBoxToItsButtonWhichShowsTheRewardBubble) {
+    mine()->parseGoldMine(run(kNow - 100, kNow - 10, true));
+    friendsAre(friendsOf(5, HVRFriendInfo::kFree));
+    HVRGoldMineDlg* dialog = open();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(dialog->getClosedBox()->isVisible());
+    EXPECT_FALSE(dialog->getRewardButton()->isVisible());
+    dialog->onGoClick();
+    ASSERT_TRUE(waitFor("hvr.friend.work", 1));
+    step(0.25f, 2);
+    EXPECT_TRUE(dialog->getRewardButton()->isVisible());
+    EXPECT_FALSE(dialog->getClosedBox()->isVisible());
+    EXPECT_EQ(dialog->getPlaces().front(), "me");
+    // The open box shows its bubble for three seconds.
+    dialog->onBoxClick();
+    step(0.2f);
+    EXPECT_TRUE(dialog->getRewardBubble()->isVisible());
+    step(1.0f, 4);
+    EXPECT_FALSE(dialog->getRewardBubble()->isVisible());
+}
+
 TEST_F(GoldMineDlgTest, GoAndCallBackButtonsFollowFreeAndRestingFriends) {
     struct Case {
         const char* name;
