@@ -88,6 +88,8 @@ std::string reinforcementsCounterText(DevServer& server, float interval);
 std::string allianceTerritoryText(DevServer& server, float interval);
 // The monster siege pop-up's view on a scripted siege (MonsterSiegeRun.cpp).
 std::string monsterSiegeViewText(DevServer& server, float interval);
+// The friend list over a scripted "hvr.friend.get" and the gold mine started (FriendRun.cpp).
+void runFriends(DevServer& server, float interval, bool verbose);
 
 namespace {
 
@@ -819,6 +821,7 @@ std::vector<Area> cityAreas() {
         {"language", {{"picker's selectable codes", [](DemoContext& c) { runLanguagePicker(c.server, c.interval); }}}},
         {"treasure mine",
          {{"friends' strip, a dig of five times and its lock", [](DemoContext& c) { runMine(c.server, c.interval, g_verbose); }}}},
+        {"friends", {{"friend list and the gold mine started", [](DemoContext& c) { runFriends(c.server, c.interval, g_verbose); }}}},
     };
 }
 

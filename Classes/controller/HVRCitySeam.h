@@ -78,6 +78,13 @@ public:
     // The camera on the castle and the castle colour picker opened.
     virtual void showChangeColorPanel() = 0;
 
+    // --- the friends' gold mine ---
+    // The number of the mine's workers waiting to walk out.
+    virtual void setWaitKugongCount(int count) = 0;
+    // A run starts (the mine's picture fades out over 2 s, its working flag shows) or its reward is
+    // taken (the picture fades in over 2 s, the flag hides).
+    virtual void fadeGoldMine(bool working) = 0;
+
 protected:
     ~HVRCitySeam() = default;
 };

@@ -7,13 +7,18 @@
 #include "Ext/HVRGameDataNotifications.h"
 #include "Ext/HVRNotificationCenter.h"
 #include "command/FriendCommands.h"
+#include "Ext/HVRDevice.h"
+#include "controller/HVRCitySeam.h"
 #include "controller/HVRGameController.h"
 #include "controller/HVRGuideController.h"
+#include "controller/HVRToolController.h"
+#include "controller/PortActController.h"
 #include "model/HVRDictReader.h"
 #include "model/HVRFriendInfo.h"
 #include "model/HVRGlobalData.h"
 #include "model/HVRPlayerInfo.h"
 #include "model/HVRRecordHelpers.h"
+#include "model/HVRToolInfo.h"
 
 using namespace engine;
 using R = HVRDictReader;
@@ -54,6 +59,20 @@ std::string replyUid(const Dictionary* dict) {
 }
 
 const std::string& ownUid() { return HVRRecordHelpers::ownPlayer().uid; }
+
+int now() { return HVRGlobalData::shared()->getTimeStamp(); }
+
+// Server milliseconds as whole seconds, within the int range (a bad value reads as 0).
+int secondsOf(const Dictionary* dict, const char* key) {
+    const double ms = R::getDouble(dict, key) / 1000;
+    if (!(ms > 0)) return 0;
+    return ms >= 2147483647.0 ? 2147483647 : static_cast<int>(ms);
+}
+
+// The city's workers waiting, when a city is shown.
+void tellCityWaiting(int count) {
+    if (HVRCitySeam* city = HVRCitySeam::current()) city->setWaitKugongCount(count);
+}
 
 HVRFriendInfo* recordIn(Dictionary* table, const std::string& uid) {
     return uid.empty() ? nullptr : dynamic_cast<HVRFriendInfo*>(table->objectForKey(uid));
@@ -186,6 +205,43 @@ int HVRGoldMineController::getCallBackLeftTime() const {
     return std::max(0, m_callBackTime - HVRGlobalData::shared()->getTimeStamp());
 }
 
+// --- the mine ---
+
+void HVRGoldMineController::parseGoldMine(Dictionary* goldMine) {
+    if (!goldMine || !goldMineSwitch) return;
+    R::readIfPresent(goldMine, "nu", m_firstMine);
+    m_rewardTaken = R::getBool(goldMine, "rw");
+    m_finishTime = secondsOf(goldMine, "ft");
+    m_startTime = secondsOf(goldMine, "st");
+    m_maxHelp = kMaxHelp;
+    m_helpTime = std::max(0, R::getInt(goldMine, "rt"));
+    m_helpCount = std::max(0, R::getInt(goldMine, "hn"));
+    addPush();
+    if (m_firstMine) HVRGuideController::getInstance()->forceRefreshForeGuide(kFirstMineGuide);
+}
+
+void HVRGoldMineController::addPush() {
+    const int stamp = now();
+    if (!goldMineSwitch || m_finishTime <= stamp) return;
+    HVRDevice::cancelNotice(kFinishedNotice);
+    if (HVRCommonUtils::isPushNotify(9))
+        HVRDevice::pushNotice(kFinishedNotice, m_finishTime - stamp, HVRRecordHelpers::text("100004"), "0", "16");
+}
+
+bool HVRGoldMineController::isIdle() const { return m_rewardTaken && now() >= m_finishTime; }
+
+bool HVRGoldMineController::canGetReward() const { return !m_rewardTaken && now() >= m_finishTime; }
+
+int HVRGoldMineController::getLeftTime() const { return m_finishTime - now(); }
+
+float HVRGoldMineController::getProgress() const {
+    const int span = m_finishTime - m_startTime;
+    if (span <= 0) return 1.0f;
+    const float done = 1.0f - static_cast<float>(getLeftTime()) / static_cast<float>(span);
+    // Before the start counts as done, as does any time after the finish.
+    return done < 0 || done > 1 ? 1.0f : done;
+}
+
 // --- requests ---
 
 bool HVRGoldMineController::startApplyFriend(const std::string& uids) {
@@ -217,11 +273,17 @@ void HVRGoldMineController::startAcceptApply(const std::string& uid) {
 }
 
 void HVRGoldMineController::startWork(const std::string& uids) {
-    if (goldMineSwitch) (new HVRFriendWorkCmd(uids))->sendAndRelease();
+    if (!goldMineSwitch) return;
+    if (HVRCitySeam* city = HVRCitySeam::current()) city->fadeGoldMine(true);
+    (new HVRFriendWorkCmd(uids))->sendAndRelease();
 }
 
 void HVRGoldMineController::startHelp(const std::string& uids) {
     if (goldMineSwitch) (new HVRFriendHelpCmd(uids))->sendAndRelease();
+}
+
+void HVRGoldMineController::startGetReward() {
+    if (goldMineSwitch) (new HVRGoldMineGetRewardCmd())->sendAndRelease();
 }
 
 void HVRGoldMineController::startCallBackFriend() { (new HVRFriendCallBackCmd())->sendAndRelease(); }
@@ -306,34 +368,35 @@ void HVRGoldMineController::endGetFriendsData(Dictionary* dict) {
     if (!dict || R::has(dict, "errorCode")) return;
     R::readIfPresent(dict, "callbackts", m_callBackTime);
     R::readIfPresent(dict, "nu", m_firstMine);
-    // A list that is no array changes nothing.
-    if (auto* list = dynamic_cast<Array*>(dict->objectForKey("contactList"))) {
-        m_friendTable->removeAllObjects();
-        m_applications->removeAllObjects();
-        m_appliedByMe.clear();
-        bool announced = false;
-        const std::set<std::string> seen = readSeen();
-        for (Ref* entry : *list) {
-            if (!entry) break;  // a null ends the list
-            auto* item = dynamic_cast<Dictionary*>(entry);
-            if (!item) continue;
-            HVRFriendInfo* info = HVRFriendInfo::create(item);
-            if (!info || info->uid.empty()) continue;
-            if (info->stat == HVRFriendInfo::kAppliedByMe) {
-                m_applications->setObject(info, info->uid);
-            } else {
-                m_friendTable->setObject(info, info->uid);
-            }
-            if (info->stat == HVRFriendInfo::kApplyingMe && !announced && !seen.count(info->uid)) {
-                announced = true;
-                post(notice::kHasNewFriendApply, info->uid);
-            }
-            if (info->state == HVRFriendInfo::kWorking) addKuGongInfo(info->uid);
+    // No list, or one that is no array, changes nothing more.
+    auto* list = dynamic_cast<Array*>(dict->objectForKey("contactList"));
+    if (!list) return;
+    m_friendTable->removeAllObjects();
+    m_applications->removeAllObjects();
+    m_appliedByMe.clear();
+    bool announced = false;
+    const std::set<std::string> seen = readSeen();
+    for (Ref* entry : *list) {
+        if (!entry) break;  // a null ends the list
+        auto* item = dynamic_cast<Dictionary*>(entry);
+        if (!item) continue;
+        HVRFriendInfo* info = HVRFriendInfo::create(item);
+        if (!info || info->uid.empty()) continue;
+        if (info->stat == HVRFriendInfo::kAppliedByMe) {
+            m_applications->setObject(info, info->uid);
+        } else {
+            m_friendTable->setObject(info, info->uid);
         }
-        if (m_firstMine) initFirstMineKuGongInfo();
-        friendsLoaded = true;
-        post(notice::kGetFriendSuc);
+        if (info->stat == HVRFriendInfo::kApplyingMe && !announced && !seen.count(info->uid)) {
+            announced = true;
+            post(notice::kHasNewFriendApply, info->uid);
+        }
+        if (info->state == HVRFriendInfo::kWorking) addKuGongInfo(info->uid);
     }
+    if (m_firstMine) initFirstMineKuGongInfo();
+    if (!friendsLoaded && !isIdle()) tellCityWaiting(m_helpCount + 1);
+    friendsLoaded = true;
+    post(notice::kGetFriendSuc);
     if (m_firstMine) HVRGuideController::getInstance()->forceRefreshForeGuide(kFirstMineGuide);
 }
 
@@ -351,8 +414,8 @@ bool HVRGoldMineController::markFriends(Array* uids, int state, bool addWorkers)
 
 bool HVRGoldMineController::applyMineReply(Dictionary* dict, bool& hadUids) {
     if (!dict || mineError(dict)) return false;
-    if (Dictionary* goldMine = R::getDict(dict, "goldmine")) parseGoldMine(goldMine);
-    hadUids = markFriends(dynamic_cast<Array*>(dict->objectForKey("uids")), HVRFriendInfo::kWorking, true);
+    if (Dictionary* goldMine = R::findDict(dict, "goldmine")) parseGoldMine(goldMine);
+    hadUids = markFriends(R::findArray(dict, "uids"), HVRFriendInfo::kWorking, true);
     return true;
 }
 
@@ -360,24 +423,39 @@ void HVRGoldMineController::endWork(Dictionary* dict) {
     bool hadUids = false;
     if (!applyMineReply(dict, hadUids)) return;
     if (m_firstMine) initFirstMineKuGongInfo();
-    m_idle = false;
     post(notice::kGoldMineAfterWork);
+    tellCityWaiting(m_helpCount + 1);
 }
 
 void HVRGoldMineController::endHelp(Dictionary* dict) {
     bool hadUids = false;
-    if (!applyMineReply(dict, hadUids)) return;
-    if (hadUids) post(notice::kRefreshFriendsState);
+    if (!applyMineReply(dict, hadUids) || !hadUids) return;
+    tellCityWaiting(m_helpCount + 1);
+    post(notice::kRefreshFriendsState);
 }
 
 void HVRGoldMineController::endGetReward(Dictionary* dict) {
     if (!dict || mineError(dict)) return;
     m_firstMine = false;
-    markFriends(dynamic_cast<Array*>(dict->objectForKey("uids_apply")), HVRFriendInfo::kNotSelectable, false);
-    markFriends(dynamic_cast<Array*>(dict->objectForKey("uids_free")), HVRFriendInfo::kFree, false);
-    m_canGetReward = false;
-    m_idle = true;
-    helpCount = 0;
+    if (HVRCitySeam* city = HVRCitySeam::current()) city->fadeGoldMine(false);
+    Array* rewards = R::findArray(dict, "gold_mine_reward");
+    if (rewards && rewards->count() > 0) {
+        for (Ref* entry : *rewards) {
+            Dictionary* value = R::findDict(HVRCommonUtils::castDict(entry), "value");
+            const int itemId = R::getInt(value, "itemId");
+            if (!value || value->count() == 0 || itemId <= 0) continue;  // no item: no record made
+            HVRToolController::getInstance()->getToolInfoById(itemId)->SetInfoFromServer(value, false);
+        }
+        PortActController::getInstance()->flyToolReward(rewards, false);
+    }
+    markFriends(R::findArray(dict, "uids_apply"), HVRFriendInfo::kNotSelectable, false);
+    markFriends(R::findArray(dict, "uids_free"), HVRFriendInfo::kFree, false);
+    HVRDevice::cancelNotice(kFinishedNotice);
+    m_finishTime = m_startTime = 0;
+    m_rewardTaken = true;
+    m_maxHelp = kMaxHelp;
+    m_helpCount = 0;
+    m_helpTime = 0;
     initKuGongInfo();
     post(notice::kRefreshFriendsState);
 }

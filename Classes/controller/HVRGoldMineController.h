@@ -16,9 +16,14 @@ class HVRGoldMineController {
 public:
     HVR_SINGLETON(HVRGoldMineController, getInstance, purgeData)
 
-    // Keeps the login section "goldmine" for its screens.
-    void parseGoldMine(engine::Dictionary* goldMine) { m_goldMine = goldMine; }
-    engine::Dictionary* getGoldMineData() const { return m_goldMine.get(); }
+    static constexpr int kFinishedNotice = 201641;  ///< the local notice of the finished mine
+    static constexpr int kMaxHelp = 5;              ///< helping friends per run, set by every parse
+
+    // Applies a gold-mine dictionary ("nu", "rw", "ft", "st", "rt", "hn"; times in server
+    // milliseconds) and schedules the finished mine's notice; nothing while the mine is off.
+    void parseGoldMine(engine::Dictionary* goldMine);
+    // (Re)schedules the local notice 201641 for the finish ahead; nothing once it has passed.
+    void addPush();
 
     // --- pushes ---
     // "push.hvr.friend.accepted", ".apply", ".delete" and ".refuse"; ignored while the friends
@@ -69,23 +74,24 @@ public:
     // Seconds of the call-back cool-down left; 0 when none.
     int getCallBackLeftTime() const;
 
-    // True while no friend works the mine (the mine's flag then stays hidden in the city); set
-    // with the gold mine's screens.
-    bool isIdle() const { return m_idle; }
-    void setIdle(bool idle) { m_idle = idle; }
-    // The mine's reward is waiting, its work's progress (0 to 1) and left seconds; set with the
-    // gold mine's screens.
-    bool canGetReward() const { return m_canGetReward; }
-    void setCanGetReward(bool ready) { m_canGetReward = ready; }
-    float getProgress() const { return m_progress; }
-    void setProgress(float progress) { m_progress = progress; }
-    int getLeftTime() const { return m_leftTime; }
-    void setLeftTime(int seconds) { m_leftTime = seconds; }
-    // Takes the reward; until the request comes, each call is counted.
-    void startGetReward() { ++m_rewardRequests; }
-    int getRewardRequests() const { return m_rewardRequests; }
-    int getHelpCount() const { return helpCount; }
-    int helpCount = 0;
+    // --- the mine's phases, against the server clock (seconds) ---
+    // The run is over and its reward collected (or none ever ran).
+    bool isIdle() const;
+    // The run is over and its reward waits.
+    bool canGetReward() const;
+    // Seconds to the finish; negative after it.
+    int getLeftTime() const;
+    // The run's share done, 0 to 1; 1 for an empty span and before the start.
+    float getProgress() const;
+    int getFinishTime() const { return m_finishTime; }
+    int getStartTime() const { return m_startTime; }
+    bool getCanHelp() const { return m_canHelp; }
+    // Helping friends allowed per run, help given in this run and the help time in seconds.
+    int getMaxHelp() const { return m_maxHelp; }
+    int getHelpCount() const { return m_helpCount; }
+    int getHelpTime() const { return m_helpTime; }
+    // Collects the reward; only with the mine on.
+    void startGetReward();
 
     // The friend list has been received once since login; the requests for it are counted.
     bool friendsLoaded = false;
@@ -140,7 +146,6 @@ private:
     // The mine's work or help reply, steps shared by both; false on an error.
     bool applyMineReply(engine::Dictionary* dict, bool& hadUids);
 
-    HVRSafeObject<engine::Dictionary> m_goldMine;
     HVRSafeObject<engine::Dictionary> m_friendTable;   ///< uid -> HVRFriendInfo, relations 1 and 3
     HVRSafeObject<engine::Dictionary> m_applications;  ///< uid -> HVRFriendInfo, relation 2
     std::set<std::string> m_appliedByMe;               ///< applications sent, not yet answered
@@ -150,9 +155,11 @@ private:
     std::vector<std::string> m_workers;
     int m_callBackTime = 0;  ///< server seconds; end of the call-back cool-down
     bool m_firstMine = false;
-    bool m_idle = true;
-    bool m_canGetReward = false;
-    float m_progress = 0;
-    int m_leftTime = 0;
-    int m_rewardRequests = 0;
+    bool m_rewardTaken = true;  ///< "rw"
+    int m_finishTime = 0;       ///< "ft", server seconds
+    int m_startTime = 0;        ///< "st", server seconds
+    bool m_canHelp = false;
+    int m_maxHelp = kMaxHelp;
+    int m_helpCount = 0;  ///< "hn"
+    int m_helpTime = 0;   ///< "rt", seconds
 };

@@ -21,27 +21,49 @@ HVRFriendInfo* HVRFriendInfo::create(const Dictionary* dict) {
     return info;
 }
 
+namespace {
+
+// One look-up per key: the field is set only when the key is there (a dictionary or an array
+// under it reads as 0 or empty, as HVRDictReader's readers do).
+void readKey(const Dictionary* dict, const std::string& key, int& field) {
+    if (const Ref* value = dict->objectForKey(key)) field = R::toInt(value);
+}
+void readKey(const Dictionary* dict, const std::string& key, double& field) {
+    if (const Ref* value = dict->objectForKey(key)) field = R::toDouble(value);
+}
+void readKey(const Dictionary* dict, const std::string& key, std::string& field) {
+    if (const Ref* value = dict->objectForKey(key)) field = R::toString(value);
+}
+
+}  // namespace
+
 void HVRFriendInfo::updateInfo(const Dictionary* dict) {
     if (!dict) return;
-    R::readIfPresent(dict, "pic", pic);
-    R::readIfPresent(dict, "picVer", picVer);
-    R::readIfPresent(dict, "serverId", serverId);
-    R::readIfPresent(dict, "stat", stat);
-    R::readIfPresent(dict, "vipEndTime", vipEndTime);
-    R::readIfPresent(dict, "allianceId", allianceId);
-    R::readIfPresent(dict, "vipLevel", vipLevel);
-    R::readIfPresent(dict, "uid", uid);
-    R::readIfPresent(dict, "friendUid", uid);
-    R::readIfPresent(dict, "offLineTime", offLineTime);
-    R::readIfPresent(dict, "gmFlag", gmFlag);
-    R::readIfPresent(dict, "name", name);
-    R::readIfPresent(dict, "online", online);
-    R::readIfPresent(dict, "rank", rank);
-    R::readIfPresent(dict, "power", power);
-    R::readIfPresent(dict, "abbr", abbr);
-    R::readIfPresent(dict, "lang", lang);
-    R::readIfPresent(dict, "mainBuildingLevel", mainBuildingLevel);
-    R::readIfPresent(dict, "shili", shili);
-    R::readIfPresent(dict, "state", state);
+    // The wire keys, made once.
+    static const std::string kPic = "pic", kPicVer = "picVer", kServerId = "serverId", kStat = "stat",
+                             kVipEndTime = "vipEndTime", kAllianceId = "allianceId", kVipLevel = "vipLevel", kUid = "uid",
+                             kFriendUid = "friendUid", kOffLineTime = "offLineTime", kGmFlag = "gmFlag", kName = "name",
+                             kOnline = "online", kRank = "rank", kPower = "power", kAbbr = "abbr", kLang = "lang",
+                             kMainBuildingLevel = "mainBuildingLevel", kShili = "shili", kState = "state";
+    readKey(dict, kPic, pic);
+    readKey(dict, kPicVer, picVer);
+    readKey(dict, kServerId, serverId);
+    readKey(dict, kStat, stat);
+    readKey(dict, kVipEndTime, vipEndTime);
+    readKey(dict, kAllianceId, allianceId);
+    readKey(dict, kVipLevel, vipLevel);
+    readKey(dict, kUid, uid);
+    readKey(dict, kFriendUid, uid);
+    readKey(dict, kOffLineTime, offLineTime);
+    readKey(dict, kGmFlag, gmFlag);
+    readKey(dict, kName, name);
+    readKey(dict, kOnline, online);
+    readKey(dict, kRank, rank);
+    readKey(dict, kPower, power);
+    readKey(dict, kAbbr, abbr);
+    readKey(dict, kLang, lang);
+    readKey(dict, kMainBuildingLevel, mainBuildingLevel);
+    readKey(dict, kShili, shili);
+    readKey(dict, kState, state);
     if (shili == 0) shili = HVRRecordHelpers::ownPlayer().shili;
 }

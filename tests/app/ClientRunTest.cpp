@@ -220,7 +220,11 @@ TEST_F(ClientRunTest, VerboseOutputPrintsTheFullRoad) {
           "40 bulletin lines (more to come), first: (NRW)Aldric took the empty Throne",
           "mail readers: system mail mr-1 filled by \"mail.read\": 1 link(s) https://halvaren.example/news",
           "events hub: opened by the icon; tabs Month card, First purchase, Play time, Pay back; month card \"Claim\", "
-          "18 days left; first purchase \"Claim\", claimed: \"Claimed\" disabled, 2 of 2 rows ticked"})
+          "18 days left; first purchase \"Claim\", claimed: \"Claimed\" disabled, 2 of 2 rows ticked",
+          "friends: row 1 Cid#8 Lv.9 On line (applies)\nfriends: row 2 (NRW)Ann#7 Lv.20 On line\n"
+          "friends: row 3 Bob#7 Lv.15 2h ago\n",
+          "mine idle; \"hvr.friend.work\" with {\"uids\":\"f-bob|f-ann\"}: mine working, workers ",
+          ", f-ann, f-bob, progress "})
         EXPECT_TRUE(contains(result.output, shown)) << shown << "\n" << result.output;
     EXPECT_GT(lineCount(result.output), 500u);
     for (const char* missing : {"unknown building type", "no record for building"})

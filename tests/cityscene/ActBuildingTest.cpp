@@ -24,6 +24,7 @@
 #include "view/dialog/activity/HVROpenTileDlg.h"
 #include "view/dialog/activity/HVRTimeRwdDlg.h"
 #include "view/dialog/alliance/HVRAllianceSignDlg.h"
+#include "support/GoldMinePhase.h"
 
 using namespace engine;
 
@@ -249,17 +250,16 @@ TEST_F(ActBuildingTest, ALockedAreaOpensItsUnlockOnlyFromItsLevel) {
 
 TEST_F(ActBuildingTest, TheGoldMineBelowMainLevelTwoOnlyHints) {
     data()->publishRegion = "market";
-    HVRGoldMineController::getInstance()->goldMineSwitch = true;
-    HVRGoldMineController::getInstance()->setCanGetReward(true);
+    setMinePhase(MinePhase::RewardReady);
     putBuilding(400000, 0, 1, "main");
     HVRActBuilding* mine = place(HVRActBuilding::kGoldMine);
     ASSERT_NE(mine, nullptr);
     mine->onClickThis();
     EXPECT_EQ(shownHintText(), "Opens at level 2");
-    EXPECT_EQ(HVRGoldMineController::getInstance()->getRewardRequests(), 0);
+    EXPECT_EQ(queuedCommands("hvr.friend.goldmine.reward"), 0);
     putBuilding(400000, 0, 2, "main");
     mine->onClickThis();
-    EXPECT_EQ(HVRGoldMineController::getInstance()->getRewardRequests(), 1);
+    EXPECT_EQ(queuedCommands("hvr.friend.goldmine.reward"), 1);
 }
 
 TEST_F(ActBuildingTest, TheLauncherWithoutAParentNodeKeepsItsBatch) {
@@ -460,26 +460,25 @@ TEST_F(ActBuildingTest, TheGoldMineAtWorkShowsItsProgressAndCountdown) {
     HVRBuildingScene* city = showCity();
     ASSERT_NE(city, nullptr);
     HVRGoldMineController* mine = HVRGoldMineController::getInstance();
-    mine->goldMineSwitch = true;
-    mine->setIdle(false);
-    mine->setLeftTime(3725);
     HVRActBuilding* building = place(HVRActBuilding::kGoldMine);
     ASSERT_NE(building, nullptr);
+    // A run of 4,000 s (a quarter done), then one whose start lies ahead (counted as done).
     for (float progress : {0.25f, 1.0f}) {
         SCOPED_TRACE(progress);
-        mine->setProgress(progress);
+        setMinePhase(MinePhase::Working, 3725, progress < 1 ? 4966 : 3000);
+        EXPECT_NEAR(mine->getProgress(), progress, 0.001f);
         building->refreshGoldMine(1);
         Node* group = building->getInfoNode()->getChildByTag(HVRActBuilding::kMineProgressTag);
         ASSERT_NE(group, nullptr);
         EXPECT_EQ(group->isVisible(), progress < 1);
         if (progress < 1) {
-            EXPECT_FLOAT_EQ(building->getProgressBar()->getScaleX(), progress);
+            EXPECT_NEAR(building->getProgressBar()->getScaleX(), progress, 0.001f);
         }
         ASSERT_NE(building->getTimeLabel(), nullptr) << "the countdown still shows";
         EXPECT_EQ(building->getTimeLabel()->getString(), "01:02:05");
         EXPECT_EQ(building->getGoldMineBubble(), nullptr);
     }
-    mine->setIdle(true);
+    setMinePhase(MinePhase::Idle);
     building->refreshGoldMine(1);
     ASSERT_NE(building->getGoldMineBubble(), nullptr);
     EXPECT_EQ(building->getGoldMineBubble()->getTag(), HVRActBuilding::kMineIdleTag);

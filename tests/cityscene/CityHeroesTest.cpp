@@ -9,6 +9,7 @@
 #include "Ext/HVRNotificationCenter.h"
 #include "cityscene/CitySceneFixture.h"
 #include "controller/HVRDialogController.h"
+#include "controller/HVRGoldMineController.h"
 #include "controller/HVRGuideController.h"
 #include "controller/HVRHeroController.h"
 #include "controller/HVRSceneController.h"
@@ -147,6 +148,18 @@ TEST_F(CityHeroesTest, TheLabourersPortraitIsTheWorkersPictureOrItsUploadedOne) 
     data()->playerInfo.uid = "u100";
     data()->playerInfo.pic = "g031";
     data()->playerInfo.picVer = 7;
+    // A friend of the friend list, drawn with the friend's own picture.
+    HVRGoldMineController::purgeData();
+    HVRGoldMineController::getInstance()->friendSwitch = true;
+    Dictionary* pal = Dictionary::create();
+    pal->setObject(String::create("u300"), "uid");
+    pal->setObject(String::create("1"), "stat");
+    pal->setObject(String::create("g026"), "pic");
+    Array* contacts = Array::create();
+    contacts->addObject(pal);
+    Dictionary* friendList = Dictionary::create();
+    friendList->setObject(contacts, "contactList");
+    HVRGoldMineController::getInstance()->endGetFriendsData(friendList);
     struct Case {
         const char* name;
         int uploads;  ///< the custom picture switch
@@ -159,7 +172,8 @@ TEST_F(CityHeroesTest, TheLabourersPortraitIsTheWorkersPictureOrItsUploadedOne) 
         {"first mine", 1, "u100", true, "g026.png", false},
         {"own labourer, uploads off", 0, "u100", false, "g031.png", false},
         {"own labourer's upload", 1, "u100", false, "", true},
-        {"a friend: none yet", 1, "u200", false, "", false},
+        {"a stranger: none", 1, "u200", false, "", false},
+        {"a friend", 0, "u300", false, "g026.png", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

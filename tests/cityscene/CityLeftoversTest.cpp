@@ -15,6 +15,7 @@
 #include "controller/PortActController.h"
 #include "support/QueuedCommands.h"
 #include "view/dialog/city/HVRChangeCastleColorDlg.h"
+#include "support/GoldMinePhase.h"
 
 using namespace engine;
 
@@ -158,10 +159,9 @@ TEST_F(CityLeftoversTest, TheLoadedCityAsksForTheLoginEventsAndTheFriendsGoldMin
         SCOPED_TRACE(testing::Message() << c.on << c.loaded << c.idle);
         HVRGoldMineController::purgeData();
         HVRGoldMineController* mine = HVRGoldMineController::getInstance();
+        setMinePhase(c.idle ? MinePhase::Idle : MinePhase::Working, 600, 1200, 2);
         mine->friendSwitch = c.on;
         mine->friendsLoaded = c.loaded;
-        mine->setIdle(c.idle);
-        mine->helpCount = 2;
         city->setWaitKugongCount(0);
         city->getFriendsData();
         EXPECT_EQ(mine->friendsRequests, c.requests);

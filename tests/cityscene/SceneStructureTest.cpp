@@ -13,6 +13,7 @@
 #include "view/world/HVRCityCrashView.h"
 #include "scene/world/HVRWorldController.h"
 #include "view/HVRGameUI.h"
+#include "support/GoldMinePhase.h"
 
 using namespace engine;
 
@@ -243,7 +244,7 @@ TEST_F(SceneStructureTest, TheOwnCityPutsItsThreeActivityBuildingsOnTheirAnchors
         SCOPED_TRACE(testing::Message() << "tutorial " << c.tutorial << ", mine worked " << c.mineWorked);
         HVRGuideController::purgeData();
         if (c.tutorial) needTutorial();
-        HVRGoldMineController::getInstance()->setIdle(!c.mineWorked);
+        setMinePhase(c.mineWorked ? MinePhase::Working : MinePhase::Idle);
         HVRBuildingScene* city = enterCity();
         const struct {
             int id;

@@ -19,6 +19,7 @@
 #include "support/ParticleFiles.h"
 #include "view/dialog/guide/HVRForeGuideDlg.h"
 #include "Ext/GUI/HVRLabel.h"
+#include "support/GoldMinePhase.h"
 
 using namespace engine;
 
@@ -223,21 +224,18 @@ TEST_F(ForecastGuideTest, FinishTestPerGoal) {
          true},
         {"always", 5, "", [] {}, true},
         {"gold mine open and idle", 6, "",
-         [mine] {
-             mine->goldMineSwitch = true;
-             mine->setIdle(true);
+         [] {
+             setMinePhase(MinePhase::Idle);
          },
          false},
         {"gold mine open with a reward", 6, "",
-         [mine] {
-             mine->goldMineSwitch = true;
-             mine->setCanGetReward(true);
+         [] {
+             setMinePhase(MinePhase::RewardReady);
          },
          true},
         {"gold mine worked", 6, "",
-         [mine] {
-             mine->goldMineSwitch = true;
-             mine->setIdle(false);
+         [] {
+             setMinePhase(MinePhase::Working);
          },
          true},
         {"gold mine closed", 6, "", [] {}, true},
@@ -252,9 +250,8 @@ TEST_F(ForecastGuideTest, FinishTestPerGoal) {
         data->playerInfo.isfirstJoin = 1;
         data->playerInfo.level = 5;
         HVRToolController::getInstance()->toolMap.clear();
+        setMinePhase(MinePhase::Idle);
         mine->goldMineSwitch = false;
-        mine->setIdle(true);
-        mine->setCanGetReward(false);
         c.arrange();
         info.setGoal(c.goal);
         info.setPara2(c.para2);

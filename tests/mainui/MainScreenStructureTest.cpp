@@ -11,6 +11,7 @@
 #include "mainui/MainScreenSupport.h"
 #include "view/dialog/task/HVRTaskDlg.h"
 #include "view/HVRGameUIGold.h"
+#include "support/GoldMinePhase.h"
 
 using namespace engine;
 
@@ -260,7 +261,7 @@ TEST_F(MainScreenTest, EveryObservedNameReachesItsHandlerOnlyWhileOnStage) {
 TEST_F(MainScreenTest, ActionEntriesShowOnlyInTheQuietOwnCity) {
     HVRGameUI* gui = ui();
     HVRGuideController* guide = HVRGuideController::getInstance();
-    HVRGoldMineController::getInstance()->setCanGetReward(true);
+    setMinePhase(MinePhase::RewardReady);
     // Outside the city nothing of 0 to 2 shows; other kinds always may.
     scenes()->gotoLoading(false);
     for (int type : {0, 1, 2}) EXPECT_FALSE(gui->canShowActBtn(type)) << type;
@@ -276,9 +277,9 @@ TEST_F(MainScreenTest, ActionEntriesShowOnlyInTheQuietOwnCity) {
     EXPECT_TRUE(gui->canShowActBtn(0));
     EXPECT_FALSE(gui->canShowActBtn(1));
     guide->setCurrentStepId("");
-    HVRGoldMineController::getInstance()->setCanGetReward(false);
+    setMinePhase(MinePhase::Working);
     EXPECT_FALSE(gui->canShowActBtn(2));
-    HVRGoldMineController::getInstance()->setCanGetReward(true);
+    setMinePhase(MinePhase::RewardReady);
     // An open dialog holds them all.
     HVRDialogController::getInstance()->addDialog(HVRTaskDlg::create(), false, true);
     for (int type : {0, 1, 2}) EXPECT_FALSE(gui->canShowActBtn(type)) << type;

@@ -31,6 +31,7 @@
 #include "view/dialog/exchange/HVRRechargeActCell.h"
 #include "view/dialog/storeAndBag/HVRStoreDlg.h"
 #include "view/dialog/task/HVRTaskDlg.h"
+#include "support/GoldMinePhase.h"
 
 using namespace engine;
 
@@ -109,7 +110,7 @@ TEST_F(SideEntriesTest, TheColumnStacksShownEntriesInRegistrationOrderFromY347) 
 }
 
 TEST_F(SideEntriesTest, ActionEntriesWaitForTheQuietCityAndTheSubmarineForTheMineReward) {
-    HVRGoldMineController::getInstance()->setCanGetReward(true);
+    setMinePhase(MinePhase::RewardReady);
     ASSERT_TRUE(gui->canShowActBtn(0));
     dialogs()->addDialog(HVRTaskDlg::create(), false, true);
     EXPECT_FALSE(gui->canShowActBtn(0));
@@ -120,7 +121,7 @@ TEST_F(SideEntriesTest, ActionEntriesWaitForTheQuietCityAndTheSubmarineForTheMin
     EXPECT_TRUE(shown(gui->m_qiantingNode.get()));
     gui->hideQianTingNode();
     EXPECT_FALSE(shown(gui->m_qiantingNode.get()));
-    HVRGoldMineController::getInstance()->setCanGetReward(false);
+    setMinePhase(MinePhase::Idle);
     gui->showQianTingNode();
     EXPECT_FALSE(shown(gui->m_qiantingNode.get()));
     scenes()->gotoScene(HVRSceneController::kWorldSceneId, false, true, -1);

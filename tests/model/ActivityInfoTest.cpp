@@ -83,12 +83,13 @@ TEST_F(ActivityInfoTest, SevenDayTasksAtLoginAndFromTheReply) {
 }
 
 TEST_F(ActivityInfoTest, ActivitySectionLeavesTheGoldMineAloneWithoutItsKey) {
-    Dictionary* goldMine = makeDict({{"k", "v"}});
-    HVRGoldMineController::getInstance()->parseGoldMine(goldMine);
+    HVRGoldMineController* goldMine = HVRGoldMineController::getInstance();
+    goldMine->goldMineSwitch = true;
+    goldMine->parseGoldMine(makeDict({{"ft", "5000000"}, {"st", "4000000"}}));
     HVRCommonUtils::initActivity(makeDict({{"scoreAct", makeDict({{"id", "s1"}, {"curPhase", "2"}})},
                                            {"activity", makeArray({makeDict({{"id", "57000"}, {"type", "6"}})})},
                                            {"mine", makeDict({{"miner", "3"}, {"level", "2"}})}}));
-    EXPECT_EQ(HVRGoldMineController::getInstance()->getGoldMineData(), goldMine);
+    EXPECT_EQ(goldMine->getFinishTime(), 5000);
     HVRActivityController* activities = HVRActivityController::getInstance();
     EXPECT_EQ(activities->currentEvent.id, "s1");
     EXPECT_EQ(activities->currentEvent.curPhase, 3) << "phases count from 1";
@@ -100,9 +101,9 @@ TEST_F(ActivityInfoTest, ActivitySectionLeavesTheGoldMineAloneWithoutItsKey) {
     EXPECT_EQ(HVRSocialController::getInstance()->miner, 3);
     EXPECT_EQ(HVRSocialController::getInstance()->level, 2);
 
-    Dictionary* newMine = makeDict({{"k", "w"}});
-    HVRCommonUtils::initActivity(makeDict({{"goldmine", newMine}}));
-    EXPECT_EQ(HVRGoldMineController::getInstance()->getGoldMineData(), newMine);
+    HVRCommonUtils::initActivity(makeDict({{"goldmine", makeDict({{"ft", "7000000"}, {"st", "6000000"}})}}));
+    EXPECT_EQ(goldMine->getFinishTime(), 7000);
+    EXPECT_EQ(goldMine->getStartTime(), 6000);
     // A missing event list empties the lists; a missing score event keeps the one there is.
     EXPECT_EQ(activities->currentEvent.id, "s1");
     EXPECT_EQ(activities->eventList->count(), 0u);

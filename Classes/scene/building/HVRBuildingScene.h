@@ -1066,7 +1066,8 @@ public:
     // The upper-cased recorded advertising id's MD5.
     static std::string deviceIdHash();
     // The gold mine's waiting workers (the friends' data hand it over); kept for the mine's view.
-    void setWaitKugongCount(int count) { m_waitKugongCount = count; }
+    void setWaitKugongCount(int count) override { m_waitKugongCount = count; }
+    void fadeGoldMine(bool working) override;
     int getWaitKugongCount() const { return m_waitKugongCount; }
     // The faction choice as a pop-up (no flow opens it).
     void showSelectGroup(float dt);

@@ -94,6 +94,15 @@ void HVRBuildingScene::initBigTile() {
     }
 }
 
+void HVRBuildingScene::fadeGoldMine(bool working) {
+    Node* mine = getGoldMineNode();
+    if (!mine) return;
+    if (auto* building = dynamic_cast<HVRActBuilding*>(mine->getChildByTag(kGoldMineTag)))
+        if (Sprite* picture = building->getActBuildSpr())
+            picture->runAction(working ? static_cast<Action*>(FadeOut::create(2)) : FadeIn::create(2));
+    if (Node* flag = mine->getChildByTag(kGoldMineFlagTag)) flag->setVisible(working);
+}
+
 void HVRBuildingScene::dropActBuilding(int areaId) {
     auto it = m_actBuildings.find(areaId);
     if (it == m_actBuildings.end()) return;

@@ -5,6 +5,8 @@
 #include "Ext/GUI/HVRCommonUtilsVisual.h"
 #include "Ext/HVRCommonUtils.h"
 #include "Ext/HVRLoadSprite.h"
+#include "controller/HVRGoldMineController.h"
+#include "model/HVRFriendInfo.h"
 #include "model/HVRGlobalData.h"
 #include "view/guiExt/HVRHeadImgNode.h"
 
@@ -144,6 +146,8 @@ void HVRKugong::showWorkerPortrait(const std::string& uid, bool firstMine) {
     const HVRPlayerInfo& player = HVRGlobalData::shared()->playerInfo;
     if (firstMine) setPortrait("", "g026", 0);
     else if (!uid.empty() && uid == player.uid) setPortrait(uid, player.pic, player.picVer);
+    else if (HVRFriendInfo* friendInfo = HVRGoldMineController::getInstance()->getFriend(uid))
+        setPortrait(uid, friendInfo->pic, friendInfo->picVer);
 }
 
 void HVRKugong::setPortrait(const std::string& uid, const std::string& pic, int version) {

@@ -39,7 +39,7 @@ public:
     engine::Sprite* getShadow() const { return m_shadow.get(); }
     engine::Node* getHead() const { return m_head.get(); }
     // The worker's portrait in the head: in the mine's first-mine state "g026"; the player's own
-    // picture for the own uid; none for anyone else until the friends' data comes.
+    // picture for the own uid; a friend's picture for a friend's; none for anyone else.
     static constexpr float kPortraitSize = 44;
     void showWorkerPortrait(const std::string& uid, bool firstMine);
     // An uploaded picture for a version that uses one (loaded into the head by a head-picture
