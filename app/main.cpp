@@ -812,7 +812,7 @@ std::vector<Area> cityAreas() {
         {"lottery", {{"wheel's chest, a card turned and the login lottery", [](DemoContext& c) { runLottery(c.server, c.interval, g_verbose); }}}},
         {"sign-in", {{"daily calendar and cargo claimed", [](DemoContext& c) { runSignIn(c.server, c.interval, g_verbose); }}}},
         {"april fool", {{"exchange rows and one level", [](DemoContext& c) { runAprilFool(c.server, c.interval, g_verbose); }}}},
-        {"lord", {{"profile, VIP screen and a level-up reward", [](DemoContext& c) { runLord(c.server, c.interval, g_verbose); }}}},
+        {"lord", {{"profile, VIP screen, a skill learnt and used, a level-up reward", [](DemoContext& c) { runLord(c.server, c.interval, g_verbose); }}}},
         {"events hub", {{"tabs, month card and a first purchase claimed", [](DemoContext& c) { runEventsHub(c.server, c.interval, g_verbose); }}}},
         {"christmas",
          {{"tree in phase 3, hub, one socks level exchanged",
