@@ -1,8 +1,8 @@
 // The main job's chat: the built-in window opened on the kingdom channel asks for its first page of
 // history (the scripted "chat.get" of 15 messages, the newest first as the server sends them) and
 // draws a row for each (sender line, text, time row, height); one message typed and sent, as the
-// server received it; one message pushed by the server, shown as a new row; and the "/roll" text
-// on a fixed random source. One line; every row with --verbose.
+// server received it; one message pushed by the server, shown as a new row, and its sender's menu;
+// and the "/roll" text on a fixed random source. One line; every row with --verbose.
 
 #include <cstdio>
 #include <string>
@@ -20,6 +20,7 @@
 #include "controller/HVRDialogController.h"
 #include "controller/HVRNetController.h"
 #include "view/dialog/chat/ChatCell.h"
+#include "view/dialog/chat/ChatFunView.h"
 #include "view/dialog/chat/ChatView.h"
 
 using namespace engine;
@@ -91,6 +92,17 @@ void runChat(DevServer& server, float interval, bool verbose) {
     Director::getInstance()->mainLoop(interval);
     const ssize_t after = view->numberOfCellsInTableView(view->getTableView());
     line += "; pushed row " + std::to_string(after) + " " + rowText(view, after - 1);
+
+    // The pushed sender's menu: its buttons' titles in order.
+    if (ChatFunView* menu = ChatFunView::create(static_cast<int>(after) - 1, 0)) {
+        dialogs->addDialog(menu, false, true);
+        std::string buttons;
+        for (const auto& button : menu->getButtons())
+            if (button) buttons += (buttons.empty() ? "" : ", ") + button->getTitleForState(Control::State::NORMAL);
+        const std::string sender = menu->getNameLabel() ? menu->getNameLabel()->getString() : menu->getSenderUid();
+        line += "; menu of " + sender + ": " + (buttons.empty() ? std::string("no buttons") : buttons);
+        dialogs->removeDialog(menu);
+    }
 
     // The roll on a source that always answers 41.
     HVRChatCMDController* commands = HVRChatCMDController::getInstance();

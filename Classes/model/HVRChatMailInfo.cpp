@@ -29,7 +29,7 @@ HVRChatMailInfo* HVRChatMailInfo::create(HVRMailInfo* mail, HVRMailDialogInfo* d
 }
 
 void HVRChatMailInfo::setVipText(int vip) {
-    vipText = vip > 0 ? HVRRecordHelpers::textFromOne("103001", {std::to_string(vip)}) : std::string();
+    vipText = vip > 0 ? HVRRecordHelpers::text("103001", {std::to_string(vip)}) : std::string();
 }
 
 void HVRChatMailInfo::resolveCustomPic() {

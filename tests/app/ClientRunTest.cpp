@@ -350,14 +350,15 @@ TEST_F(ClientRunTest, TheWorkshopWaitsForEachReplyWhileTheForgeIsBusy) {
 }
 
 // The lord's line: the profile's experience and honour as shown, the VIP screen's level, page and
-// bar, and the level-up popup claiming level 5 ("levelUp.reward" {"level": 5}); the reply counts it
-// and level 6's popup follows.
+// bar, the level-up popup claiming level 5 ("levelUp.reward" {"level": 5}), the reply counting it
+// and level 6's popup following; then a skill learnt ("skill.save") and used ("skill.use").
 TEST_F(ClientRunTest, TheLordRunClaimsALevelAndTheNextPopupFollows) {
     server.setLoginData(defaultLoginData());
     const ClientExit result = runOnce({"--verbose"});
     ASSERT_EQ(result.status, 0) << result.output;
     EXPECT_TRUE(contains(result.output, "lord: profile exp 0/0, honour 0/100; VIP level 1 page 1 bar 0/400; "
-                                        "level 5 reward claimed, rewarded 5, next popup level 6\n"))
+                                        "level 5 reward claimed, rewarded 5, next popup level 6; skill 60101 learnt to 1, "
+                                        "used (\"skill.use\" answered, cool-down cd-60101)\n"))
         << result.output;
     EXPECT_TRUE(contains(result.output, "lord:   level-up popup level 5: +900 power, +0 talent, 2 rewards\n"));
     std::vector<json> claims;

@@ -49,7 +49,7 @@ protected:
     static constexpr const char* kTexts =
         "3000002=System\n"
         "102209=Wood\n102208=Stone\n102210=Iron\n102211=Food\n"
-        "103001=VIP {1}\n"
+        "103001=VIP {0}\n"
         "115280={1} attacked a city\n"
         "115277={1} held the wall\n"
         "90001=Rally at the castle\n"

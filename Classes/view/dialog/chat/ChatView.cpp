@@ -133,7 +133,8 @@ bool ChatView::initWith(int channel, const std::string& boardAllianceId, int not
     if (tools->hasToolInfo(kHornItem) && m_noticeTxtNode) {
         const float width = m_noticeTxtNode->getContentSize().width;
         const std::string name = tools->getToolInfoById(kHornItem)->getName();
-        if (FlyRollingText* rolling = FlyRollingText::create(text("105332", {"", name}), width, 22, kRollingColour, 60, 0, "")) {
+        const std::string hint = HVRRecordHelpers::textFromOne("105332", {name});
+        if (FlyRollingText* rolling = FlyRollingText::create(hint, width, 22, kRollingColour, 60, 0, "")) {
             const Size box = m_noticeTxtNode->getContentSize();
             rolling->setPosition(Vec2(box.width / 2, box.height / 2));
             m_noticeTxtNode->addChild(rolling);
