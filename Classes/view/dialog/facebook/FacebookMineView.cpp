@@ -234,16 +234,7 @@ void FacebookMineView::takeFriends(Array* friends) {
     if (m_allFriends->count() > 0 && m_friendTable) m_friendTable->reloadData();
 }
 
-void FacebookMineView::fillUp() {
-    const int rows = static_cast<int>(m_shownFriends->count());
-    const int add = rows < kPlaceholdersWhenFew ? kPlaceholdersWhenFew - rows : 1;
-    for (int i = 0; i < add; ++i)
-        if (HVRFBFriendInfo* tile = HVRFBFriendInfo::create()) {
-            tile->id = std::to_string(kPlaceholderBase + i);
-            tile->placeholder = true;
-            m_shownFriends->addObject(tile);
-        }
-}
+void FacebookMineView::fillUp() { HVRFBFriendInfo::addFillers(m_shownFriends.get()); }
 
 TableViewCell* FacebookMineView::tableCellAtIndex(TableView* table, ssize_t index) {
     if (index < 0 || index >= numberOfCellsInTableView(table)) return nullptr;

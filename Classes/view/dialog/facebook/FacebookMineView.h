@@ -5,9 +5,9 @@
 #include "Engine.h"
 #include "Ext/GUI/HVRTableViewDelegate.h"
 #include "Ext/HVRSafeObject.h"
+#include "model/HVRFBFriendInfo.h"
 #include "view/dialog/HVRBaseDialog.h"
 
-class HVRFBFriendInfo;
 class HVRLabel;
 
 // The social gold mine (layout "FacebookMineView"), full screen: the player sends himself to work
@@ -22,8 +22,8 @@ class FacebookMineView : public HVRBaseDialog,
 public:
     static constexpr const char* kLayout = "FacebookMineView";
     static constexpr int kSheet = 207;
-    static constexpr int kPlaceholderBase = 12241111;
-    static constexpr int kPlaceholdersWhenFew = 5;
+    static constexpr int kPlaceholderBase = HVRFBFriendInfo::kFillerBase;
+    static constexpr int kPlaceholdersWhenFew = HVRFBFriendInfo::kFillersUpTo;
     static constexpr int kFriendPollLimit = 30;  ///< polls of the friend list before giving up
     static constexpr int kMaxRope = 230;
     static constexpr float kBarWidth = 250, kBarHeight = 22;
