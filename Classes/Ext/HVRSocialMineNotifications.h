@@ -9,3 +9,10 @@ constexpr char kFBRefreshFriendData[] = "FB_refresh_friend_data";
 constexpr char kFBOpenInviteView[] = "FB_open_invite_view";
 
 }  // namespace notice
+
+namespace notice {
+
+// The player's friends working in the social gold mine changed: its worker row is redrawn.
+constexpr char kSendSelfToWork[] = "sendSelfToWork";
+
+}  // namespace notice

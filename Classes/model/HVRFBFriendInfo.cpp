@@ -99,3 +99,15 @@ std::string HVRFBFriendInfo::pictureAddress(const std::string& id) {
     }
     return host + "/" + step + "/picture?type=square";
 }
+
+void HVRFBFriendInfo::addFillers(engine::Array* strip) {
+    if (!strip) return;
+    const int rows = static_cast<int>(strip->count());
+    const int add = rows < kFillersUpTo ? kFillersUpTo - rows : 1;
+    for (int i = 0; i < add; ++i)
+        if (HVRFBFriendInfo* filler = create()) {
+            filler->id = std::to_string(kFillerBase + i);
+            filler->placeholder = true;
+            strip->addObject(filler);
+        }
+}

@@ -30,6 +30,13 @@ public:
     // digits gets one, and only on an https host (else the default host); empty otherwise.
     static std::string digitPictureAddress(const std::string& id);
 
+    static constexpr int kFillerBase = 12241111;  ///< the first invitation filler's id
+    static constexpr int kFillersUpTo = 5;        ///< a strip holds at least this many rows
+
+    // Adds the invitation fillers after a mine's friend strip: up to kFillersUpTo rows when it has
+    // fewer, else one more; ids counting up from kFillerBase.
+    static void addFillers(engine::Array* strip);
+
     bool init() { return true; }
 
     std::string id;            ///< the social-network id

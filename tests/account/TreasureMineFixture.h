@@ -38,6 +38,12 @@ inline std::string treasureMineTexts() {
     for (const char* key : {"107005", "107056", "107064", "107074", "107075", "107076", "107079"})
         texts += std::string(key) + "=[" + key + " {0}]\n";
     texts += "107006=[107006 {0} {1}]\n";
+    // The social gold mine and the bind and like prompts.
+    for (const char* key : {"107000", "107002", "107003", "107009", "107015", "107016", "107020", "107021", "107022",
+                            "107024", "107026", "2000214", "2000215", "2000216"})
+        texts += std::string(key) + "=[" + key + "]\n";
+    for (const char* key : {"107010", "107017"}) texts += std::string(key) + "=[" + key + " {0}]\n";
+    texts += "107008=[107008 {0} {1}]\n";
     return texts;
 }
 

@@ -506,17 +506,7 @@ void BaoZangView::rebuildStrip() {
     reloadStrip();
 }
 
-void BaoZangView::fillUp() {
-    const int rows = static_cast<int>(m_shownFriends->count());
-    const int add = rows < kPlaceholdersWhenFew ? kPlaceholdersWhenFew - rows : 1;
-    for (int i = 0; i < add; ++i) {
-        HVRFBFriendInfo* tile = HVRFBFriendInfo::create();
-        if (!tile) continue;
-        tile->id = std::to_string(kPlaceholderBase + i);
-        tile->placeholder = true;
-        m_shownFriends->addObject(tile);
-    }
-}
+void BaoZangView::fillUp() { HVRFBFriendInfo::addFillers(m_shownFriends.get()); }
 
 void BaoZangView::reloadStrip() {
     if (m_friendTable) m_friendTable->reloadData();

@@ -25,8 +25,8 @@ class BaoZangView : public HVRBaseDialog,
 public:
     static constexpr const char* kLayout = "BaozangView";
     static constexpr int kSheet = 207;
-    static constexpr int kPlaceholderBase = 12241111;  ///< the first invite tile's id
-    static constexpr int kPlaceholdersWhenFew = 5;     ///< the strip holds at least this many tiles
+    static constexpr int kPlaceholderBase = HVRFBFriendInfo::kFillerBase;
+    static constexpr int kPlaceholdersWhenFew = HVRFBFriendInfo::kFillersUpTo;
     static constexpr int kFriendPollLimit = 30;        ///< polls of the friend list before giving up
     static constexpr float kBarWidth = 408, kBarHeight = 22;
     static constexpr int kHelpFireTag = 999;           ///< the fire around the help button

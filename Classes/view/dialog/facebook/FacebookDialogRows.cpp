@@ -1,5 +1,7 @@
 #include "view/HVRDialogRows.h"
 
+#include <new>
+
 #include "model/HVRFBFriendInfo.h"
 #include "view/dialog/facebook/BaoZangRewardView.h"
 #include "view/dialog/facebook/BaoZangView.h"
@@ -8,6 +10,10 @@
 #include "view/dialog/facebook/FBHelpRecordCell.h"
 #include "view/dialog/facebook/FBHelpRecordView.h"
 #include "view/dialog/facebook/FBOpenBoxAni.h"
+#include "view/dialog/facebook/FBWorkderCell.h"
+#include "view/dialog/facebook/FacebookCollectView.h"
+#include "view/dialog/facebook/FacebookLikeView.h"
+#include "view/dialog/facebook/FacebookMineView.h"
 #include "view/dialog/facebook/FacebookInviteView.h"
 #include "view/dialog/facebook/FriendPicCell.h"
 #include "view/dialog/facebook/RequestFriendCell.h"
@@ -96,4 +102,25 @@ void facebookDialogRows(HVRDialogRows& rows) {
     entries.push_back({"FBOpenBoxAni", FBOpenBoxAni::kLayout, "Coin", Kind::Node, [] { return FBOpenBoxAni::create(5); }, ""});
     entries.push_back({"BaoZangRewardView", BaoZangRewardView::kLayout, "FadeIn", Kind::Dialog,
                        [] { return BaoZangRewardView::create(sampleDigReply()); }, ""});
+    // The social gold mine and its worker tile; the bind reward and the like prompt, which
+    // nothing opens yet.
+    entries.push_back({"FacebookMineView", FacebookMineView::kLayout, FacebookMineView::kSleep, Kind::Dialog,
+                       [] { return FacebookMineView::create(); }, ""});
+    entries.push_back({"FBWorkderCell", FBWorkderCell::kLayout, "", Kind::Node, [] {
+                           FBWorkderCell* cell = FBWorkderCell::create();
+                           HVRFBFriendInfo* record = HVRFBFriendInfo::create();
+                           if (cell && record) {
+                               record->id = "1001";
+                               record->name = "Joanna";
+                               cell->setData(record, nullptr);
+                           }
+                           return cell;
+                       }, ""});
+    entries.push_back({"FacebookCollectView", FacebookCollectView::kLayout, "", Kind::Dialog, []() -> engine::Node* {
+                           auto* view = new (std::nothrow) FacebookCollectView();
+                           if (!view) return nullptr;
+                           return engine::autoreleasedOrNull(view, view->init());
+                       }, ""});
+    entries.push_back({"FacebookLikeView", FacebookLikeView::kLayout, "", Kind::Dialog,
+                       [] { return FacebookLikeView::create(); }, ""});
 }
