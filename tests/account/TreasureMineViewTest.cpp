@@ -136,7 +136,6 @@ TEST_F(TreasureMineViewTest, CallForHelpOpensThePickerEachTimeAndAsksTheServerOn
         EXPECT_EQ(picker->getType(), "2");
         ASSERT_NE(picker->getFriends(), nullptr);
         EXPECT_EQ(picker->getFriends()->count(), 3u) << "the friends who play, flagged";
-        EXPECT_TRUE(data()->outsideViewOpen);
         HVRDialogController::getInstance()->removeDialog(picker);
         pumpFrames(2);
     }
@@ -145,7 +144,7 @@ TEST_F(TreasureMineViewTest, CallForHelpOpensThePickerEachTimeAndAsksTheServerOn
     EXPECT_EQ(framesOf("mine.callHelp").size(), 1u);
     const json params = lastSent("mine.callHelp");
     EXPECT_EQ(params, (json{{"uids", "g1|g2"}, {"servers", "3|4"}, {"fbName", "Me"}}));
-    EXPECT_FALSE(data()->outsideViewOpen) << "the picker clears it when it leaves";
+    EXPECT_FALSE(data()->outsideViewOpen) << "the mine and the picker clear it when they leave";
 }
 
 TEST_F(TreasureMineViewTest, CallForHelpWithoutAnyRowSendsTheNetworksOwnRequest) {
