@@ -45,15 +45,15 @@ static void BM_ChatRowHeights(benchmark::State& state) {
         list.back().textHeight = -1;
         float sum = 0;
         for (size_t i = 0; i < list.size(); ++i) sum += ChatCell::rowHeight(list, i);
+        benchmark::DoNotOptimize(sum);
         figureSum = sum;
-        benchmark::DoNotOptimize(figureSum);
     };
     auto anchor = [&] {
         float sum = 0;
         for (const HVRChatInfo& record : list) sum += record.cellHeight;
         sum += ChatCell::getTextDimension(list.back().msg.c_str()).height;
+        benchmark::DoNotOptimize(sum);
         anchorSum = sum;
-        benchmark::DoNotOptimize(anchorSum);
     };
     paired::run(state, figure, anchor, "stored_ms");
     if (list.size() != static_cast<size_t>(count) || list.back().textHeight < 0 || figureSum <= 0)
