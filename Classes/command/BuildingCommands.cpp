@@ -201,14 +201,14 @@ void HVRInitTroopCommand::onSuccess(Dictionary*) { callSuccess(NetResult::create
 
 // --- traps and dismissals ---
 
-FortStartCommand::FortStartCommand(const std::string& id, int num, bool gold)
-    : CommandBase("fort.build", kNoCheck), m_id(id), m_num(num), m_gold(gold) {
+UnitTrainStartCommand::UnitTrainStartCommand(const std::string& name, const std::string& id, int num, bool gold)
+    : CommandBase(name, kNoCheck), m_id(id), m_num(num), m_gold(gold) {
     putParam("id", String::create(id));
     putParam("num", Integer::create(num));
     putParam("gold", CCBoolean::create(gold));
 }
 
-void FortStartCommand::onSuccess(Dictionary* params) {
+void UnitTrainStartCommand::onSuccess(Dictionary* params) {
     params->setObject(String::create(std::to_string(m_num)), "train");
     ResultParser::parseResult(getCommand(), m_id, params);
     addReplyQueue(params);
@@ -217,25 +217,25 @@ void FortStartCommand::onSuccess(Dictionary* params) {
     post(notice::kTroopsChange);
 }
 
-NetResult* FortStartCommand::onError(Dictionary* params) {
+NetResult* UnitTrainStartCommand::onError(Dictionary* params) {
     showErrorText(params);
     return NetResult::createWithFail(params);
 }
 
-FortStartUseGoldCommand::FortStartUseGoldCommand(const std::string& id, int num, int max)
-    : CommandBase("fort.cd", kNoCheck), m_id(id) {
+UnitTrainGoldCommand::UnitTrainGoldCommand(const std::string& name, const std::string& id, int num, int max)
+    : CommandBase(name, kNoCheck), m_id(id) {
     putParam("id", String::create(id));
     putParam("num", Integer::create(num));
     if (max == 1) putParam("max", Integer::create(1));
 }
 
-void FortStartUseGoldCommand::onSuccess(Dictionary* params) {
+void UnitTrainGoldCommand::onSuccess(Dictionary* params) {
     ResultParser::parseResult(getCommand(), m_id, params);
     addReplyQueue(params);
     callSuccess(NetResult::createWithSuccess(nullptr));
 }
 
-NetResult* FortStartUseGoldCommand::onError(Dictionary* params) {
+NetResult* UnitTrainGoldCommand::onError(Dictionary* params) {
     showErrorText(params);
     return NetResult::createWithFail(params);
 }
@@ -258,11 +258,15 @@ void FortEndCommand::onSuccess(Dictionary* params) {
         HVRCommonUtils::flyHint(fort->second.getBodyIcon(0), H::text("103675"),
                                 H::text("103676", {fort->second.getName()}));
     }
+    finishCollection(params);
+}
+
+void FortEndCommand::finishCollection(Dictionary* params) {
     ResultParser::parseResult(getCommand(), m_id, params);
     post(notice::kArmyNumChange);
     post(notice::kTroopsChange);
     post(notice::kQuickTroopsHarvest);
-    data->playerInfo.collectedArmyPower = 0;
+    HVRGlobalData::shared()->playerInfo.collectedArmyPower = 0;
 }
 
 // The city added the traps' power when it collected them; the server refused, so it goes again.
@@ -274,19 +278,17 @@ NetResult* FortEndCommand::onError(Dictionary* params) {
     return nullptr;
 }
 
-FortCancelCommand::FortCancelCommand(const std::string& id) : CommandBase("fort.cancel", kNoCheck), m_id(id) {
+UnitTrainChangeCommand::UnitTrainChangeCommand(const std::string& name, const std::string& id)
+    : CommandBase(name, kNoCheck), m_id(id) {
     putParam("id", String::create(id));
 }
 
-void FortCancelCommand::onSuccess(Dictionary* params) { ResultParser::parseResult(getCommand(), m_id, params); }
-
-FortDismissCommand::FortDismissCommand(const std::string& id, int num)
-    : CommandBase("fort.destory", kNoCheck), m_id(id) {
-    putParam("id", String::create(id));
+UnitTrainChangeCommand::UnitTrainChangeCommand(const std::string& name, const std::string& id, int num)
+    : UnitTrainChangeCommand(name, id) {
     putParam("num", Integer::create(num));
 }
 
-void FortDismissCommand::onSuccess(Dictionary* params) { ResultParser::parseResult(getCommand(), m_id, params); }
+void UnitTrainChangeCommand::onSuccess(Dictionary* params) { ResultParser::parseResult(getCommand(), m_id, params); }
 
 fireandcomman::fireandcomman(const std::string& id, int num, const std::string& name)
     : CommandBase(name, kNoCheck), m_id(id) {

@@ -155,34 +155,61 @@ protected:
     NetResult* onError(engine::Dictionary*) override { return nullptr; }
 };
 
-// "fort.build": `num` traps of a type; "gold" true pays missing resources.
-class FortStartCommand : public CommandBase {
+// The bodies the traps' and the missiles' training requests share, each under its own command
+// name. Starting: "id", "num" and "gold" (true pays missing resources); a success hands the params,
+// with "train" the count ordered, to the resource step, adds the reply's queue, calls back and
+// posts the troop changes; an error shows its text and hands a failure to the fail callback.
+class UnitTrainStartCommand : public CommandBase {
 public:
-    FortStartCommand(const std::string& id, int num, bool gold);
+    const std::string& getId() const { return m_id; }
+    int getNum() const { return m_num; }
+    bool getGold() const { return m_gold; }
 
 protected:
+    UnitTrainStartCommand(const std::string& name, const std::string& id, int num, bool gold);
     void onSuccess(engine::Dictionary* params) override;
-    // The error text shown; a server failure to the fail callback.
     NetResult* onError(engine::Dictionary* params) override;
 
 private:
     std::string m_id;
     int m_num;
-    [[maybe_unused]] bool m_gold;
+    bool m_gold;
 };
 
-// "fort.cd": traps paid with gold ("max" 1 for the largest count).
-class FortStartUseGoldCommand : public CommandBase {
-public:
-    FortStartUseGoldCommand(const std::string& id, int num, int max);
-
+// Paid with gold: "id", "num" and "max" 1 only for a third argument of 1. A success runs the
+// resource step, adds the reply's queue and calls back; an error as above.
+class UnitTrainGoldCommand : public CommandBase {
 protected:
+    UnitTrainGoldCommand(const std::string& name, const std::string& id, int num, int max);
     void onSuccess(engine::Dictionary* params) override;
-    // The error text shown; a server failure to the fail callback.
     NetResult* onError(engine::Dictionary* params) override;
 
 private:
     std::string m_id;
+};
+
+// A type's training cancelled ("id"), or `num` of its units dismissed ("id", "num"): a success
+// runs the resource step and calls nobody.
+class UnitTrainChangeCommand : public CommandBase {
+protected:
+    UnitTrainChangeCommand(const std::string& name, const std::string& id);
+    UnitTrainChangeCommand(const std::string& name, const std::string& id, int num);
+    void onSuccess(engine::Dictionary* params) override;
+
+private:
+    std::string m_id;
+};
+
+// "fort.build": `num` traps of a type.
+class FortStartCommand : public UnitTrainStartCommand {
+public:
+    FortStartCommand(const std::string& id, int num, bool gold) : UnitTrainStartCommand("fort.build", id, num, gold) {}
+};
+
+// "fort.cd": traps paid with gold ("max" 1 for the largest count).
+class FortStartUseGoldCommand : public UnitTrainGoldCommand {
+public:
+    FortStartUseGoldCommand(const std::string& id, int num, int max) : UnitTrainGoldCommand("fort.cd", id, num, max) {}
 };
 
 // "fort.build.done": the finished traps of a queue are collected.
@@ -196,32 +223,23 @@ protected:
     void onSuccess(engine::Dictionary* params) override;
     // The city added the collected power; the server refused, so it goes again.
     NetResult* onError(engine::Dictionary* params) override;
+    // After the record's new count: the resource step, the troop changes posted, the collected
+    // power gain cleared.
+    void finishCollection(engine::Dictionary* params);
 
     std::string m_id;  ///< the type collected
 };
 
 // "fort.cancel" of a trap type's training.
-class FortCancelCommand : public CommandBase {
+class FortCancelCommand : public UnitTrainChangeCommand {
 public:
-    explicit FortCancelCommand(const std::string& id);
-
-protected:
-    void onSuccess(engine::Dictionary* params) override;
-
-private:
-    std::string m_id;
+    explicit FortCancelCommand(const std::string& id) : UnitTrainChangeCommand("fort.cancel", id) {}
 };
 
 // "fort.destory" of `num` traps of a type.
-class FortDismissCommand : public CommandBase {
+class FortDismissCommand : public UnitTrainChangeCommand {
 public:
-    FortDismissCommand(const std::string& id, int num);
-
-protected:
-    void onSuccess(engine::Dictionary* params) override;
-
-private:
-    std::string m_id;
+    FortDismissCommand(const std::string& id, int num) : UnitTrainChangeCommand("fort.destory", id, num) {}
 };
 
 // "army.fire", "fort.destory" or "hospital.fire": `num` soldiers, traps or wounded dismissed. The

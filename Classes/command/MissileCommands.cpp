@@ -5,10 +5,8 @@
 #include "Ext/HVRGameDataNotifications.h"
 #include "Ext/HVRNotificationCenter.h"
 #include "command/BuildingCommands.h"
-#include "command/CCBoolean.h"
 #include "command/NetResult.h"
 #include "controller/HVRModController.h"
-#include "controller/HVRQueueController.h"
 #include "model/HVRDictReader.h"
 #include "model/HVRGlobalData.h"
 #include "model/HVRRecordHelpers.h"
@@ -21,53 +19,9 @@ namespace {
 
 void post(const char* name) { HVRNotificationCenter::sharedNotificationCenter()->postNotification(name); }
 
-void addReplyQueue(Dictionary* params) {
-    if (auto* queue = dynamic_cast<Dictionary*>(params->objectForKey("queue")))
-        HVRQueueController::getInstance()->addQueueInfo(queue, 0);
-}
-
 }  // namespace
 
 // --- missiles ---
-
-MissileStartCommand::MissileStartCommand(const std::string& id, int num, bool gold)
-    : CommandBase("missile.build", kNoCheck), m_id(id), m_num(num), m_gold(gold) {
-    putParam("id", String::create(id));
-    putParam("num", Integer::create(num));
-    putParam("gold", CCBoolean::create(gold));
-}
-
-void MissileStartCommand::onSuccess(Dictionary* params) {
-    params->setObject(String::create(std::to_string(m_num)), "train");
-    ResultParser::parseResult(getCommand(), m_id, params);
-    addReplyQueue(params);
-    callSuccess(NetResult::createWithSuccess(nullptr));
-    post(notice::kArmyNumChange);
-    post(notice::kTroopsChange);
-}
-
-NetResult* MissileStartCommand::onError(Dictionary* params) {
-    showErrorText(params);
-    return NetResult::createWithFail(params);
-}
-
-MissileStartUseGoldCommand::MissileStartUseGoldCommand(const std::string& id, int num, int max)
-    : CommandBase("missile.cd", kNoCheck), m_id(id) {
-    putParam("id", String::create(id));
-    putParam("num", Integer::create(num));
-    if (max == 1) putParam("max", Integer::create(1));
-}
-
-void MissileStartUseGoldCommand::onSuccess(Dictionary* params) {
-    ResultParser::parseResult(getCommand(), m_id, params);
-    addReplyQueue(params);
-    callSuccess(NetResult::createWithSuccess(nullptr));
-}
-
-NetResult* MissileStartUseGoldCommand::onError(Dictionary* params) {
-    showErrorText(params);
-    return NetResult::createWithFail(params);
-}
 
 void MissileEndCommand::onSuccess(Dictionary* params) {
     HVRGlobalData* data = HVRGlobalData::shared();
@@ -82,27 +36,8 @@ void MissileEndCommand::onSuccess(Dictionary* params) {
     missile.free = R::getInt(params, "free");
     HVRCommonUtils::flyHint(missile.getHeadIcon(0), H::text("103675"), H::text("103676", {missile.getName()}), 1,
                             3.0f);
-    ResultParser::parseResult(getCommand(), m_id, params);
-    post(notice::kArmyNumChange);
-    post(notice::kTroopsChange);
-    post(notice::kQuickTroopsHarvest);
-    data->playerInfo.collectedArmyPower = 0;
+    finishCollection(params);
 }
-
-MissileCancelCommand::MissileCancelCommand(const std::string& id)
-    : CommandBase("missile.cancel", kNoCheck), m_id(id) {
-    putParam("id", String::create(id));
-}
-
-void MissileCancelCommand::onSuccess(Dictionary* params) { ResultParser::parseResult(getCommand(), m_id, params); }
-
-MissileDismissCommand::MissileDismissCommand(const std::string& id, int num)
-    : CommandBase("missile.destory", kNoCheck), m_id(id) {
-    putParam("id", String::create(id));
-    putParam("num", Integer::create(num));
-}
-
-void MissileDismissCommand::onSuccess(Dictionary* params) { ResultParser::parseResult(getCommand(), m_id, params); }
 
 MissileDetailCommand::MissileDetailCommand(unsigned int point) : CommandBase("world.missile.detail", kNoCheck), m_point(point) {
     putParam("point", Integer::create(static_cast<int>(point)));

@@ -7,38 +7,18 @@
 // The missile building's requests, beside the moderator, mine-help, chat-room and monster-siege
 // requests of the same family. Each carries "cmdBaseTime" and goes without a duplicate check.
 
-// "missile.build": `num` missiles of a type; "gold" true pays missing resources. A success hands
-// the params, with "train" the count ordered, to the resource step, adds the reply's queue and
-// calls back; an error shows its text and hands a failure to the fail callback.
-class MissileStartCommand : public CommandBase {
+// "missile.build": `num` missiles of a type, as the traps' "fort.build".
+class MissileStartCommand : public UnitTrainStartCommand {
 public:
-    MissileStartCommand(const std::string& id, int num, bool gold);
-
-    const std::string& getId() const { return m_id; }
-    int getNum() const { return m_num; }
-    bool getGold() const { return m_gold; }
-
-protected:
-    void onSuccess(engine::Dictionary* params) override;
-    NetResult* onError(engine::Dictionary* params) override;
-
-private:
-    std::string m_id;
-    int m_num;
-    bool m_gold;
+    MissileStartCommand(const std::string& id, int num, bool gold)
+        : UnitTrainStartCommand("missile.build", id, num, gold) {}
 };
 
 // "missile.cd": missiles paid with gold ("max" 1 only for a third argument of 1).
-class MissileStartUseGoldCommand : public CommandBase {
+class MissileStartUseGoldCommand : public UnitTrainGoldCommand {
 public:
-    MissileStartUseGoldCommand(const std::string& id, int num, int max);
-
-protected:
-    void onSuccess(engine::Dictionary* params) override;
-    NetResult* onError(engine::Dictionary* params) override;
-
-private:
-    std::string m_id;
+    MissileStartUseGoldCommand(const std::string& id, int num, int max)
+        : UnitTrainGoldCommand("missile.cd", id, num, max) {}
 };
 
 // "missile.build.done": the finished missiles of a queue are collected, as the traps are. A
@@ -55,27 +35,15 @@ protected:
 };
 
 // "missile.cancel" and "missile.destory" (so spelled): the missile type's training cancelled, its
-// missiles dismissed. Nothing sends them yet; a success runs the resource step and calls nobody.
-class MissileCancelCommand : public CommandBase {
+// missiles dismissed. Nothing sends them yet.
+class MissileCancelCommand : public UnitTrainChangeCommand {
 public:
-    explicit MissileCancelCommand(const std::string& id);
-
-protected:
-    void onSuccess(engine::Dictionary* params) override;
-
-private:
-    std::string m_id;
+    explicit MissileCancelCommand(const std::string& id) : UnitTrainChangeCommand("missile.cancel", id) {}
 };
 
-class MissileDismissCommand : public CommandBase {
+class MissileDismissCommand : public UnitTrainChangeCommand {
 public:
-    MissileDismissCommand(const std::string& id, int num);
-
-protected:
-    void onSuccess(engine::Dictionary* params) override;
-
-private:
-    std::string m_id;
+    MissileDismissCommand(const std::string& id, int num) : UnitTrainChangeCommand("missile.destory", id, num) {}
 };
 
 // "world.missile.detail" of a target tile: only the reply naming the same "point" is this

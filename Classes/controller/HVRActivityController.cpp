@@ -63,16 +63,18 @@ bool queryParameter(const std::string& link, const std::string& name, std::strin
 }  // namespace
 
 HVRActivityController::HVRActivityController()
-    : allianceKillRewards(Array::create()), goalRewards(Array::create()), memberKillRewards(Array::create()) {}
+    : siegeAllianceRankRewards(Array::create()),
+      siegeGoalRewards(Array::create()),
+      siegeMemberRankRewards(Array::create()) {}
 
 HVRActivityController::~HVRActivityController() {
     Director::getInstance()->getScheduler()->unscheduleAllForTarget(this);
 }
 
 void HVRActivityController::setSiegeRewards(const Dictionary* msReward) {
-    goalRewards = dictionariesOf(R::getArray(msReward, "gole"));
-    allianceKillRewards = dictionariesOf(R::getArray(msReward, "allianceKill"));
-    memberKillRewards = dictionariesOf(R::getArray(msReward, "memberKill"));
+    siegeGoalRewards = dictionariesOf(R::getArray(msReward, "gole"));
+    siegeAllianceRankRewards = dictionariesOf(R::getArray(msReward, "allianceKill"));
+    siegeMemberRankRewards = dictionariesOf(R::getArray(msReward, "memberKill"));
 }
 
 // --- the event lists ---

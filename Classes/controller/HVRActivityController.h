@@ -87,9 +87,9 @@ public:
     HVRActivityEventInfo currentEvent;                          ///< the running score event
     HVRSafeObject<engine::Array> eventList;                     ///< HVRActivityEventObj; null before the first list
     HVRSafeObject<engine::Array> monthCardEventList;            ///< type-2 HVRActivityEventObj
-    HVRSafeObject<engine::Array> allianceKillRewards;           ///< siege: by alliance kills
-    HVRSafeObject<engine::Array> goalRewards;                   ///< siege: kill goals
-    HVRSafeObject<engine::Array> memberKillRewards;             ///< siege: by member kills
+    HVRSafeObject<engine::Array> siegeAllianceRankRewards;      ///< siege: by alliance kills
+    HVRSafeObject<engine::Array> siegeGoalRewards;              ///< siege: kill goals
+    HVRSafeObject<engine::Array> siegeMemberRankRewards;        ///< siege: by member kills
     HVRAllianceActInfo allianceAct;                             ///< the monster siege
     bool monthCardShown = false;                                ///< the last showMonthCard answer
 

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "Ext/HVRCommonUtils.h"
-#include "Ext/HVRRewardTextSeam.h"
 #include "model/HVRDictReader.h"
 #include "model/HVRGeneralInfo.h"
 #include "model/HVRGlobalData.h"
@@ -41,10 +40,7 @@ bool isText(const engine::Dictionary* d, const char* key) {
 }
 
 // The tile of a world index; an index off the map reads as the tile (1, 1).
-engine::Vec2 worldTile(int index) {
-    const engine::Vec2 tile = HVRWorldMapData::tileOfIndex(index);
-    return tile.x < 0 ? engine::Vec2(1, 1) : tile;
-}
+engine::Vec2 worldTile(int index) { return HVRWorldMapData::reportTileOfIndex(index); }
 
 std::string coordinateText(engine::Vec2 point) {
     return std::to_string(static_cast<int64_t>(point.x)) + "_" + std::to_string(static_cast<int64_t>(point.y));
@@ -210,82 +206,7 @@ void HVRMailController::applyContentsText(const std::string& uid, const std::str
 
 void HVRMailController::refreshMailContent(const std::string& uid, engine::Dictionary* d) {
     keepContent("refreshMailContent", uid, d);
-    HVRMailInfo* mail = mailUnder(uid);
-    if (!mail) return;
-    using DictField = HVRSafeObject<engine::Dictionary> HVRMailInfo::*;
-    using ListField = HVRSafeObject<engine::Array> HVRMailInfo::*;
-    auto dictIfPresent = [&](const char* key, DictField field) {
-        if (R::has(d, key)) mail->*field = R::findDict(d, key);
-    };
-    auto listIfPresent = [&](const char* key, ListField field) {
-        if (R::has(d, key)) mail->*field = R::findArray(d, key);
-    };
-    auto intIfPresent = [&](const char* key, int& field) {
-        if (R::has(d, key)) field = R::getInt(d, key);
-    };
-    mail->isResourceShieldState = R::getBool(d, "isResourceShieldState");
-    dictIfPresent("atkArmyTotal", &HVRMailInfo::atkArmyTotal);
-    dictIfPresent("defArmyTotal", &HVRMailInfo::defArmyTotal);
-    dictIfPresent("atkAlliance", &HVRMailInfo::atkAlliance);
-    dictIfPresent("defAlliance", &HVRMailInfo::defAlliance);
-    listIfPresent("atkHelpReport", &HVRMailInfo::atkHelpReport);
-    listIfPresent("defHelpReport", &HVRMailInfo::defHelpReport);
-    listIfPresent("atkHelper", &HVRMailInfo::atkHelper);
-    listIfPresent("defHelper", &HVRMailInfo::defHelper);
-    if (R::has(d, "defGen")) {
-        auto generals = [d](const char* key) {
-            engine::Array* list = engine::Array::create();
-            if (engine::Array* entries = R::findArray(d, key)) {
-                for (engine::Ref* entry : *entries) {
-                    auto* general = dynamic_cast<engine::Dictionary*>(entry);
-                    if (!general) break;
-                    if (HVRGeneralInfo* info = HVRGeneralInfo::create(general)) list->addObject(info);
-                }
-            }
-            return list;
-        };
-        mail->defGen = generals("defGen");
-        mail->atkGen = generals("atkGen");
-        mail->atkReport = R::findArray(d, "atkReport");
-        mail->defReport = R::findArray(d, "defReport");
-        mail->defProtectActivate = R::getBool(d, "defProtectActivate");
-    }
-    listIfPresent("defFortLost", &HVRMailInfo::defFortLost);
-    dictIfPresent("atkUser", &HVRMailInfo::atkUser);
-    if (R::has(d, "warPoint")) mail->warPoint = worldTile(R::getInt(d, "warPoint"));
-    dictIfPresent("defUser", &HVRMailInfo::defUser);
-    if (R::has(d, "reward")) {
-        if (engine::Array* rewards = R::findArray(d, "reward"))
-            mail->reward = rewards;
-        else if (!R::getString(d, "reward").empty())
-            mail->reward = HVRRewardTextSeam::bossReward(R::getString(d, "reward"));
-    }
-    listIfPresent("atkWarEffect", &HVRMailInfo::atkWarEffect);
-    listIfPresent("dfWarEffect", &HVRMailInfo::dfWarEffect);
-    intIfPresent("atkPowerLost", mail->atkPowerLost);
-    intIfPresent("defPowerLost", mail->defPowerLost);
-    if (!mail->reward) mail->reward = engine::Array::create();
-    if (R::has(d, "winner")) mail->winner = R::getString(d, "winner");
-    intIfPresent("level", mail->level);
-    intIfPresent("pointId", mail->pointId);
-    intIfPresent("battleType", mail->battleType);
-    intIfPresent("atkUserHonor", mail->atkUserHonor);
-    intIfPresent("defUserHonor", mail->defUserHonor);
-    if (R::has(d, "reportUid")) mail->reportUid = R::getString(d, "reportUid");
-    listIfPresent("defTowerKill", &HVRMailInfo::defTowerKill);
-    listIfPresent("atkGenKill", &HVRMailInfo::atkGenKill);
-    listIfPresent("defGenKill", &HVRMailInfo::defGenKill);
-    intIfPresent("heroState", mail->heroState);
-    intIfPresent("isFreeAll", mail->isFreeAll);
-    if (isText(d, "pointType")) mail->pointType = R::getInt(d, "pointType");
-    mail->userKill = R::getInt(d, "userKill");
-    mail->allKill = R::getInt(d, "allKill");
-    mail->msReport = R::getInt(d, "msReport");
-    mail->failTimes = R::getInt(d, "failTimes");
-    mail->winPercent = R::getInt(d, "winPercent");
-    mail->killRound = R::getInt(d, "killRound");
-    mail->userScore = R::getInt(d, "userScore");
-    mail->monsterLevel = R::getInt(d, "monsterLevel");
+    if (HVRMailInfo* mail = mailUnder(uid)) mail->readBattleDetail(d);
 }
 
 bool HVRMailController::isPlayerAttacker(const HVRMailInfo* mail) const {

@@ -20,6 +20,8 @@ using namespace engine;
 using R = HVRDictReader;
 namespace H = HVRRecordHelpers;
 using RC = HVRRewardController;
+using RewardRecord = RC::RewardRecord;
+using RewardTripleList = RC::RewardTripleList;
 
 namespace {
 
@@ -39,14 +41,14 @@ const Name kNames[] = {{"wood", RC::R_WOOD},       {"stone", RC::R_STONE},   {"i
 bool isAmountKind(int type) { return (type >= RC::R_WOOD && type <= RC::R_EXP) || (type >= RC::R_POWER && type <= RC::R_EQUIP); }
 
 // The record's "type"; -1 when it is no number.
-int typeOf(const Dictionary* record) { return R::hasNumber(record, "type") ? R::getInt(record, "type") : -1; }
+int typeOf(const RewardRecord* record) { return R::hasNumber(record, "type") ? R::getInt(record, "type") : -1; }
 
 // Exp first, power next (after the exp), the rest in arrival order; entries that are no
 // dictionary are left out.
-std::vector<Dictionary*> ordered(Array* rewards) {
-    std::vector<Dictionary*> list;
+std::vector<RewardRecord*> ordered(Array* rewards) {
+    std::vector<RewardRecord*> list;
     for (Ref* element : *rewards) {
-        auto* record = dynamic_cast<Dictionary*>(element);
+        auto* record = dynamic_cast<RewardRecord*>(element);
         if (!record) continue;
         const int type = typeOf(record);
         if (type == RC::R_EXP) {
@@ -61,7 +63,7 @@ std::vector<Dictionary*> ordered(Array* rewards) {
     return list;
 }
 
-void addTriple(Array* list, int type, int64_t value, int64_t count) {
+void addTriple(RewardTripleList* list, int type, int64_t value, int64_t count) {
     list->addObject(Integer::create(type));
     list->addObject(Integer::create(H::clampInt(value)));
     list->addObject(Integer::create(H::clampInt(count)));
@@ -134,17 +136,17 @@ std::string HVRRewardController::getNameByType(int type, int value) const {
 
 std::string HVRRewardController::retReward(Array* rewards, bool fly) {
     if (!rewards || rewards->count() == 0) return "";
-    Array* list = fly ? Array::create() : nullptr;
+    RewardTripleList* list = fly ? RewardTripleList::create() : nullptr;
     // The records outlive the emptied caller's array.
     HVRSafeObject<Array> held(Array::create());
-    const std::vector<Dictionary*> records = ordered(rewards);
-    for (Dictionary* record : records) held->addObject(record);
+    const std::vector<RewardRecord*> records = ordered(rewards);
+    for (RewardRecord* record : records) held->addObject(record);
     rewards->removeAllObjects();
 
     HVRGlobalData* data = HVRGlobalData::shared();
     HVRResourceInfo& stored = data->resources;
     HVRPlayerInfo& player = data->playerInfo;
-    for (Dictionary* record : records) {
+    for (RewardRecord* record : records) {
         const int type = typeOf(record);
         if (isAmountKind(type)) {
             if (!R::hasNumber(record, "value")) continue;
@@ -196,7 +198,7 @@ std::string HVRRewardController::retReward(Array* rewards, bool fly) {
     return list ? flyReward(list) : "";
 }
 
-std::string HVRRewardController::flyReward(Array* triples) const {
+std::string HVRRewardController::flyReward(RewardTripleList* triples) const {
     std::string shown;
     if (!triples) return shown;
     for (size_t i = 0; i + 2 < triples->count(); i += 3) {
@@ -211,10 +213,10 @@ std::string HVRRewardController::flyReward(Array* triples) const {
     return shown;
 }
 
-Array* HVRRewardController::retRewardArr(Array* rewards) const {
+HVRRewardController::RewardTripleList* HVRRewardController::retRewardArr(Array* rewards) const {
     if (!rewards || rewards->count() == 0) return nullptr;
-    Array* list = Array::create();
-    for (Dictionary* record : ordered(rewards)) {
+    RewardTripleList* list = RewardTripleList::create();
+    for (RewardRecord* record : ordered(rewards)) {
         const int type = typeOf(record);
         if (isAmountKind(type)) {
             if (R::hasNumber(record, "value")) addTriple(list, type, R::getInt64(record, "value"), 0);
@@ -236,14 +238,14 @@ Array* HVRRewardController::retRewardArr(Array* rewards) const {
 }
 
 std::string HVRRewardController::getRewardNameInArrayByIndex(Array* rewards, int index) const {
-    Array* list = retRewardArr(rewards);
+    RewardTripleList* list = retRewardArr(rewards);
     if (!list || index < 0 || static_cast<size_t>(index) * 3 + 2 >= list->count()) return "";
     const size_t at = static_cast<size_t>(index) * 3;
     return getNameByType(R::toInt(list->objectAtIndex(at)), R::toInt(list->objectAtIndex(at + 1)));
 }
 
 int HVRRewardController::getRewardCountInArrayByIndex(Array* rewards, int index) const {
-    Array* list = retRewardArr(rewards);
+    RewardTripleList* list = retRewardArr(rewards);
     if (!list || index < 0 || static_cast<size_t>(index) * 3 + 2 >= list->count()) return 0;
     const size_t at = static_cast<size_t>(index) * 3;
     const int type = R::toInt(list->objectAtIndex(at));

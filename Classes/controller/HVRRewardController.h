@@ -38,6 +38,10 @@ public:
         R_ALTAR_HERO = 16,
         R_HERO_EQUIPMENT = 17,
     };
+    // One reward as the server sends it: {"type", "value", "total", "itemId"}, every scalar text.
+    using RewardRecord = engine::Dictionary;
+    // A flat list of engine integers, three a reward: type, value (or id), count.
+    using RewardTripleList = engine::Array;
 
     // The picture of a reward kind (goods, generals, altar heroes and hero equipment by their id);
     // empty for kinds without one.
@@ -53,11 +57,11 @@ public:
     std::string retReward(engine::Array* rewards, bool fly);
     // The hint text of a triple list: each reward's name, " + " and its amount (goods their count,
     // generals and altar heroes no amount) and two spaces.
-    std::string flyReward(engine::Array* triples) const;
+    std::string flyReward(RewardTripleList* triples) const;
     // The display twin of retReward: the triples of the records without changing anything (goods
     // the count beyond the owned one, or the "num" of a list shown before its claim; altar heroes
     // and hero-equipment pieces (type, item id, 1)). Null for no records.
-    engine::Array* retRewardArr(engine::Array* rewards) const;
+    RewardTripleList* retRewardArr(engine::Array* rewards) const;
     // The name and the count of triple n of retRewardArr(rewards); "" and 0 past the list.
     std::string getRewardNameInArrayByIndex(engine::Array* rewards, int index) const;
     int getRewardCountInArrayByIndex(engine::Array* rewards, int index) const;

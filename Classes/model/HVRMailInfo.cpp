@@ -134,12 +134,15 @@ const KindTexts& kindTexts(int type) {
     return kOtherKinds;
 }
 
-// The generals of a list of general dictionaries (other entries are skipped).
+// The generals of a list of general dictionaries, up to the first entry that is no dictionary;
+// an empty list without one.
 Array* generalsOf(const Dictionary* d, const char* key) {
     Array* generals = Array::create();
-    for (Ref* entry : *R::getArray(d, key))
-        if (auto* general = dynamic_cast<Dictionary*>(entry))
-            if (HVRGeneralInfo* info = HVRGeneralInfo::create(general)) generals->addObject(info);
+    for (Ref* entry : *R::getArray(d, key)) {
+        auto* general = dynamic_cast<Dictionary*>(entry);
+        if (!general) break;
+        if (HVRGeneralInfo* info = HVRGeneralInfo::create(general)) generals->addObject(info);
+    }
     return generals;
 }
 
@@ -275,63 +278,75 @@ void HVRMailInfo::resetBattlePart() {
 }
 
 void HVRMailInfo::parseBattleMail(const Dictionary* d) {
+    resetBattlePart();
     battleParsed = true;
     isShareReport = true;  // only a report shared in chat is read here
+    readBattleDetail(d);
+    if (!atkUser) atkUser = Dictionary::create();
+    if (!defUser) defUser = Dictionary::create();
+    createTime = HVRRecordHelpers::secondsFromMs(R::getInt64(d, "createTime"));
+}
+
+void HVRMailInfo::readBattleDetail(const Dictionary* d) {
+    using DictField = HVRSafeObject<Dictionary> HVRMailInfo::*;
+    using ListField = HVRSafeObject<Array> HVRMailInfo::*;
+    // A key that is there replaces the field; a value of another kind stores none.
+    auto dictIfPresent = [this, d](const char* key, DictField field) {
+        if (R::has(d, key)) this->*field = R::findDict(d, key);
+    };
+    auto listIfPresent = [this, d](const char* key, ListField field) {
+        if (R::has(d, key)) this->*field = R::findArray(d, key);
+    };
+    auto intIfPresent = [d](const char* key, int& field) {
+        if (R::has(d, key)) field = R::getInt(d, key);
+    };
     isResourceShieldState = R::getBool(d, "isResourceShieldState");
-    struct DictKey {
-        const char* key;
-        HVRSafeObject<Dictionary> HVRMailInfo::*field;
-    };
-    struct ArrayKey {
-        const char* key;
-        HVRSafeObject<Array> HVRMailInfo::*field;
-    };
-    static const DictKey kArmies[] = {{"atkArmyTotal", &HVRMailInfo::atkArmyTotal},
-                                      {"defArmyTotal", &HVRMailInfo::defArmyTotal},
-                                      {"atkAlliance", &HVRMailInfo::atkAlliance},
-                                      {"defAlliance", &HVRMailInfo::defAlliance}};
-    static const ArrayKey kHelpers[] = {{"atkHelpReport", &HVRMailInfo::atkHelpReport},
-                                        {"defHelpReport", &HVRMailInfo::defHelpReport},
-                                        {"atkHelper", &HVRMailInfo::atkHelper},
-                                        {"defHelper", &HVRMailInfo::defHelper}};
-    static const ArrayKey kEffects[] = {{"atkWarEffect", &HVRMailInfo::atkWarEffect},
-                                        {"dfWarEffect", &HVRMailInfo::dfWarEffect},
-                                        {"defFortLost", &HVRMailInfo::defFortLost}};
-    static const ArrayKey kKills[] = {{"defTowerKill", &HVRMailInfo::defTowerKill},
-                                      {"atkGenKill", &HVRMailInfo::atkGenKill},
-                                      {"defGenKill", &HVRMailInfo::defGenKill}};
-    for (const DictKey& k : kArmies)
-        if (Dictionary* value = R::findDict(d, k.key)) this->*k.field = value;
-    for (const ArrayKey& k : kHelpers)
-        if (Array* value = R::findArray(d, k.key)) this->*k.field = value;
+    dictIfPresent("atkArmyTotal", &HVRMailInfo::atkArmyTotal);
+    dictIfPresent("defArmyTotal", &HVRMailInfo::defArmyTotal);
+    dictIfPresent("atkAlliance", &HVRMailInfo::atkAlliance);
+    dictIfPresent("defAlliance", &HVRMailInfo::defAlliance);
+    listIfPresent("atkHelpReport", &HVRMailInfo::atkHelpReport);
+    listIfPresent("defHelpReport", &HVRMailInfo::defHelpReport);
+    listIfPresent("atkHelper", &HVRMailInfo::atkHelper);
+    listIfPresent("defHelper", &HVRMailInfo::defHelper);
     if (R::has(d, "defGen")) {
         defGen = generalsOf(d, "defGen");
         atkGen = generalsOf(d, "atkGen");
-        if (Array* value = R::findArray(d, "atkReport")) atkReport = value;
-        if (Array* value = R::findArray(d, "defReport")) defReport = value;
+        atkReport = R::findArray(d, "atkReport");
+        defReport = R::findArray(d, "defReport");
+        defProtectActivate = R::getBool(d, "defProtectActivate");
     }
-    for (const ArrayKey& k : kEffects)
-        if (Array* value = R::findArray(d, k.key)) this->*k.field = value;
-    atkUser = R::getDict(d, "atkUser");
-    if (R::has(d, "warPoint")) warPoint = HVRWorldMapData::tileOfIndex(R::getInt(d, "warPoint"));
-    defUser = R::getDict(d, "defUser");
-    if (Array* rewards = R::findArray(d, "reward")) {
-        reward = rewards;
-    } else if (R::hasValue(d, "reward") && !R::getString(d, "reward").empty()) {
-        reward = HVRRewardTextSeam::bossReward(R::getString(d, "reward"));
+    listIfPresent("defFortLost", &HVRMailInfo::defFortLost);
+    dictIfPresent("atkUser", &HVRMailInfo::atkUser);
+    if (R::has(d, "warPoint")) warPoint = HVRWorldMapData::reportTileOfIndex(R::getInt(d, "warPoint"));
+    dictIfPresent("defUser", &HVRMailInfo::defUser);
+    if (R::has(d, "reward")) {
+        if (Array* rewards = R::findArray(d, "reward"))
+            reward = rewards;
+        else if (!R::getString(d, "reward").empty())
+            reward = HVRRewardTextSeam::bossReward(R::getString(d, "reward"));
     }
-    atkPowerLost = R::getInt(d, "atkPowerLost");
-    defPowerLost = R::getInt(d, "defPowerLost");
+    listIfPresent("atkWarEffect", &HVRMailInfo::atkWarEffect);
+    listIfPresent("dfWarEffect", &HVRMailInfo::dfWarEffect);
+    intIfPresent("atkPowerLost", atkPowerLost);
+    intIfPresent("defPowerLost", defPowerLost);
     if (!reward) reward = Array::create();
-    winner = R::getString(d, "winner");
-    level = R::getInt(d, "level");
-    pointId = R::getInt(d, "pointId");
-    battleType = R::getInt(d, "battleType");
-    atkUserHonor = R::getInt(d, "atkUserHonor");
-    defUserHonor = R::getInt(d, "defUserHonor");
-    reportUid = R::getString(d, "reportUid");
-    for (const ArrayKey& k : kKills)
-        if (Array* value = R::findArray(d, k.key)) this->*k.field = value;
-    if (R::hasValue(d, "pointType")) pointType = R::getInt(d, "pointType");
-    createTime = HVRRecordHelpers::secondsFromMs(R::getInt64(d, "createTime"));
+    if (R::has(d, "winner")) winner = R::getString(d, "winner");
+    intIfPresent("level", level);
+    intIfPresent("pointId", pointId);
+    intIfPresent("battleType", battleType);
+    intIfPresent("atkUserHonor", atkUserHonor);
+    intIfPresent("defUserHonor", defUserHonor);
+    if (R::has(d, "reportUid")) reportUid = R::getString(d, "reportUid");
+    listIfPresent("defTowerKill", &HVRMailInfo::defTowerKill);
+    listIfPresent("atkGenKill", &HVRMailInfo::atkGenKill);
+    listIfPresent("defGenKill", &HVRMailInfo::defGenKill);
+    intIfPresent("heroState", heroState);
+    intIfPresent("isFreeAll", isFreeAll);
+    if (d && dynamic_cast<const String*>(d->objectForKey("pointType"))) pointType = R::getInt(d, "pointType");
+    for (const auto& key : {std::make_pair("userKill", &userKill), std::make_pair("allKill", &allKill),
+                            std::make_pair("msReport", &msReport), std::make_pair("failTimes", &failTimes),
+                            std::make_pair("winPercent", &winPercent), std::make_pair("killRound", &killRound),
+                            std::make_pair("userScore", &userScore), std::make_pair("monsterLevel", &monsterLevel)})
+        *key.second = R::getInt(d, key.first);
 }

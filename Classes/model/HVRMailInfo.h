@@ -16,8 +16,14 @@ public:
     // conversation's messages ("chats", up to the first entry that is no dictionary); the battle
     // part is reset. Values of the wrong kind read as missing.
     virtual void parse(const engine::Dictionary* dict);
-    // Fills the battle part from the detail of a battle report.
+    // Fills the battle part of a shared report from its detail: the battle part reset, then
+    // readBattleDetail, empty user dictionaries for missing ones and "createTime".
     void parseBattleMail(const engine::Dictionary* detail);
+    // Reads a battle report's detail into the battle part: each key that is there replaces its
+    // field (a value of another kind stores none); the generals, "atkReport", "defReport" and
+    // "defProtectActivate" only with "defGen"; "reward" an empty list when none is held; the kill
+    // counts ("userKill" ... "monsterLevel") always.
+    void readBattleDetail(const engine::Dictionary* detail);
     // The mail-box channel of a kind: 4 fight reports, 3 studio, 2 announcements, 0 personal, 5
     // moderator (23, 24 for a moderator player), 1 system.
     static int channelOf(int type);
@@ -98,7 +104,7 @@ public:
     HVRSafeObject<engine::Array> atkGenKill;       ///< "atkGenKill"
     HVRSafeObject<engine::Array> defGenKill;       ///< "defGenKill"
 
-    // --- the battle report's further fields (the mail controller's battle parser) ---
+    // --- the battle report's further fields ---
     bool defProtectActivate = false;               ///< "defProtectActivate" (only with "defGen")
     int heroState = 0;                             ///< "heroState"
     int isFreeAll = 0;                             ///< "isFreeAll"

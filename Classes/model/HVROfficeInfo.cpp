@@ -55,8 +55,28 @@ int HVROfficeInfo::applyOfficers(Array* offices, const Dictionary* params, std::
     return filled;
 }
 
+HVROfficeInfo::OfficersReply HVROfficeInfo::readOfficersReply(Array* offices, const Dictionary* params) {
+    OfficersReply reply;
+    reply.kingdomName = R::getString(params, "kingdomName");
+    reply.banner = R::getString(params, "banner");
+    reply.hasResIndex = R::readIfValue(params, "resIndex", reply.resIndex);
+    reply.hasThronePic = R::readIfValue(params, "thronePic", reply.thronePic);
+    applyOfficers(offices, params, &reply.filledIds);
+    return reply;
+}
+
+bool HVROfficeInfo::OfficersReply::filled(int officeId) const {
+    return std::find(filledIds.begin(), filledIds.end(), officeId) != filledIds.end();
+}
+
+std::string HVROfficeInfo::OfficersReply::shownName(int serverId) const {
+    return kingdomName.empty() ? "#" + std::to_string(serverId) : kingdomName;
+}
+
 std::string HVROfficeInfo::kingdomTitle(const std::string& kingdomName, int serverId) {
-    return H::textFromOne("110023", {kingdomName.empty() ? "#" + std::to_string(serverId) : kingdomName});
+    OfficersReply reply;
+    reply.kingdomName = kingdomName;
+    return H::textFromOne("110023", {reply.shownName(serverId)});
 }
 
 std::string HVROfficeInfo::markerPicture(int officeId) {

@@ -32,6 +32,22 @@ public:
     // ids go to filledIds when given.
     static int applyOfficers(engine::Array* offices, const engine::Dictionary* params,
                              std::vector<int>* filledIds = nullptr);
+    // The "kingdom.officers" reply, read once for every kingdom screen: the kingdom's own keys,
+    // and the offices whose holders it filled (applyOfficers).
+    struct OfficersReply {
+        std::string kingdomName;     ///< "kingdomName"; empty when never named
+        std::string banner;          ///< "banner"; empty when none
+        bool hasResIndex = false;    ///< "resIndex" holds a value
+        int resIndex = 0;            ///< "resIndex": the resource output type
+        bool hasThronePic = false;   ///< "thronePic" holds a value
+        std::string thronePic;       ///< "thronePic": the palace id
+        std::vector<int> filledIds;  ///< the offices given a holder, in the reply's order
+        bool filled(int officeId) const;
+        // kingdomName, or "#" and the server id while the kingdom has none.
+        std::string shownName(int serverId) const;
+    };
+    // Reads the reply's params into the record and the offices; a null params reads as empty.
+    static OfficersReply readOfficersReply(engine::Array* offices, const engine::Dictionary* params);
     // Text 110023 with the kingdom's name, "#" and the server id when it has none.
     static std::string kingdomTitle(const std::string& kingdomName, int serverId);
     // The marker of an office id: "King_buff.png" for the king and the officials, else

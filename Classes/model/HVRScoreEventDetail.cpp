@@ -10,6 +10,7 @@ HVRScoreReward HVRScoreReward::parse(const Dictionary* reward) {
     read.type = R::getInt(reward, "type");
     if (read.type == kTypeItem) {
         const Dictionary* item = R::findDict(reward, "value");
+        read.itemWithoutValue = !item;
         read.value = R::getInt(item, "id");
         read.count = R::getInt(item, "num");
     } else {

@@ -15,6 +15,7 @@ struct HVRScoreReward {
     int type = 0;   ///< "type"
     int value = 0;  ///< the item id for type 7, else "value"
     int count = 0;  ///< the item's "num" for type 7, else "value"
+    bool itemWithoutValue = false;  ///< type 7 whose "value" is no dictionary
 };
 
 // One step of the score bar: an entry {"score", "reward"} of the "score.info" reply's "reward".

@@ -8,6 +8,11 @@ engine::Vec2 HVRWorldMapData::tileOfIndex(int index) {
     return engine::Vec2(static_cast<float>((index - 1) % kMapWidth), static_cast<float>((index - 1) / kMapWidth));
 }
 
+engine::Vec2 HVRWorldMapData::reportTileOfIndex(int index) {
+    const engine::Vec2 tile = tileOfIndex(index);
+    return tile.x < 0 ? engine::Vec2(1, 1) : tile;
+}
+
 engine::Vec2 HVRWorldMapData::viewPointOfTile(const engine::Vec2& tile) {
     const engine::Vec2 d = tile - engine::Vec2(600, 600);
     return engine::Vec2(153728 + (d.x - d.y) * kHalfTileWidth, 76864 - (d.x + d.y) * kHalfTileHeight);

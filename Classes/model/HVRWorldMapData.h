@@ -16,6 +16,8 @@ public:
     static constexpr int kMapWidth = 1201;
     // The tile of an index 1 to 1442401; (-1, -1), which maps back to index 0, for any other.
     static engine::Vec2 tileOfIndex(int index);
+    // The tile a report names by index: tileOfIndex, and the tile (1, 1) for an index off the map.
+    static engine::Vec2 reportTileOfIndex(int index);
 
     // View coordinates of the kingdom map: isometric tiles of 256 x 128 units, tile (600, 600) at
     // (153728, 76864); one tile along x is half a tile right and down, along y half left and down.

@@ -251,15 +251,15 @@ TEST_F(SiegeRewardsTest, TablesComeOnceAndRepliesReplaceThem) {
     ASSERT_NE(rewards, nullptr);
     ASSERT_TRUE(waitFor("monster.siege.reward.info", 1));
     EXPECT_EQ(HVRGameController::getInstance()->getWaitView(), nullptr);
-    EXPECT_EQ(activities->goalRewards.get()->count(), 2u);
+    EXPECT_EQ(activities->siegeGoalRewards.get()->count(), 2u);
     EXPECT_EQ(rewards->getShownTab(), 1);
 
     // A second reply replaces the tables.
     auto* again = NetResult::createWithSuccess(siegeDict(msReward()));
     rewards->callBack(again);
-    EXPECT_EQ(activities->goalRewards.get()->count(), 2u);
-    EXPECT_EQ(activities->allianceKillRewards.get()->count(), 3u);
-    EXPECT_EQ(activities->memberKillRewards.get()->count(), 1u);
+    EXPECT_EQ(activities->siegeGoalRewards.get()->count(), 2u);
+    EXPECT_EQ(activities->siegeAllianceRankRewards.get()->count(), 3u);
+    EXPECT_EQ(activities->siegeMemberRankRewards.get()->count(), 1u);
     HVRDialogController::getInstance()->removeAllDialog();
     step();
 
@@ -270,7 +270,7 @@ TEST_F(SiegeRewardsTest, TablesComeOnceAndRepliesReplaceThem) {
 
     // A new session starts with no tables.
     HVRActivityController::purgeData();
-    EXPECT_EQ(HVRActivityController::getInstance()->goalRewards.get()->count(), 0u);
+    EXPECT_EQ(HVRActivityController::getInstance()->siegeGoalRewards.get()->count(), 0u);
 }
 
 TEST_F(SiegeRewardsTest, GoalsRankingsAndRows) {

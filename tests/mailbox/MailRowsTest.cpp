@@ -177,6 +177,28 @@ TEST_F(MailRowsTest, TheDefendersKillsAddEverySource) {
     EXPECT_EQ(bare->title, " against your city") << "empty names";
 }
 
+// Both kinds of row keep the side, kills and losses of the report they show, and a row bound to
+// another mail forgets them; the type icon is rebuilt alone by addPicFlag.
+TEST_F(MailRowsTest, TheRowKeepsTheSideKillsAndLossesOfItsReport) {
+    HVRMailInfo* m = battle("sides", true, "attacker", true);
+    m->atkArmyTotal = dict({{"kill", "31"}, {"dead", "9"}});
+    HVRMailCell* box = HVRMailCell::create(m, nullptr);
+    MailSystemCell* channel = MailSystemCell::create(m, nullptr);
+    for (MailRowCell* row : {static_cast<MailRowCell*>(box), static_cast<MailRowCell*>(channel)}) {
+        EXPECT_TRUE(row->isAttackerSide) << row->getDescription();
+        EXPECT_EQ(row->killCount, 31) << row->getDescription();
+        EXPECT_EQ(row->lossCount, 9) << row->getDescription();
+    }
+    channel->setData(held(mailOf("other", 11, 1)), nullptr);
+    EXPECT_FALSE(channel->isAttackerSide);
+    EXPECT_EQ(channel->killCount, 0);
+    EXPECT_EQ(channel->lossCount, 0);
+
+    box->picNode()->removeAllChildren();
+    box->addPicFlag();
+    EXPECT_EQ(box->picNode()->getChildrenCount(), 1u);
+}
+
 // A long summary is cut to 40 characters and "..."; a long unread name to 23.
 TEST_F(MailRowsTest, LongTextsAreCutByCharacters) {
     json scout = mailOf("s6", 6, 0);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "controller/HVRGeneralManager.h"
+#include "model/HVRDictReader.h"
 #include "model/HVRRecordHelpers.h"
 #include "reports/ReportsFixture.h"
 #include "view/dialog/mail/HVRBattleReportMailDlg.h"
@@ -14,6 +15,7 @@
 
 using namespace engine;
 using json = nlohmann::json;
+using R = HVRDictReader;
 
 namespace {
 
@@ -269,6 +271,53 @@ TEST_F(BattleReaderTest, ASharedReportIsTheSharersAndOffersNoMailBoxAction) {
     settle();
     EXPECT_TRUE(framesOf("al.msg").empty());
     EXPECT_TRUE(framesOf("mail.save").empty());
+}
+
+// A report shared in chat and the same report in the mail box are one detail read by one rule.
+// The shared road used to skip past a general entry that was no dictionary, turn a tile index off
+// the map into (-1, -1) and leave the protection, hero and kill fields unread.
+TEST_F(BattleReaderTest, ASharedReportReadsItsDetailAsTheMailBoxDoes) {
+    struct Case {
+        const char* name;
+        json extra;
+    };
+    const Case cases[] = {
+        {"the generals stop at an entry that is no dictionary",
+         {{"defGen", {{{"generalId", "2"}}, "junk", {{"generalId", "3"}}}},
+          {"atkGen", {{{"generalId", "1"}}, json::array(), {{"generalId", "4"}}}}}},
+        {"a tile index off the map is the tile (1, 1)", {{"warPoint", "0"}}},
+        {"the protection, hero and kill fields",
+         {{"defProtectActivate", "1"}, {"heroState", "2"}, {"isFreeAll", "1"}, {"userKill", "40"},
+          {"allKill", "90"}, {"msReport", "1"}, {"failTimes", "3"}, {"winPercent", "75"}, {"killRound", "6"},
+          {"userScore", "1200"}, {"monsterLevel", "30"}}},
+        {"a reward in text form and a winner nobody", {{"reward", "gold"}, {"winner", ""}}},
+    };
+    auto fields = [](const HVRMailInfo* r) {
+        const auto count = [](const Array* a) { return a ? static_cast<int>(a->count()) : -1; };
+        return json{{"defGen", count(r->defGen.get())}, {"atkGen", count(r->atkGen.get())},
+                    {"warPoint", {r->warPoint.x, r->warPoint.y}}, {"defProtectActivate", r->defProtectActivate},
+                    {"heroState", r->heroState}, {"isFreeAll", r->isFreeAll}, {"userKill", r->userKill},
+                    {"allKill", r->allKill}, {"msReport", r->msReport}, {"failTimes", r->failTimes},
+                    {"winPercent", r->winPercent}, {"killRound", r->killRound}, {"userScore", r->userScore},
+                    {"monsterLevel", r->monsterLevel}, {"reward", count(r->reward.get())}, {"winner", r->winner},
+                    {"battleType", r->battleType}, {"atkUser", R::getString(r->atkUser.get(), "uid")},
+                    {"defUser", R::getString(r->defUser.get(), "uid")}};
+    };
+    for (const Case& c : cases) {
+        HVRMailInfo* boxed = report("box-1", battle(c.extra));
+        ASSERT_NE(boxed, nullptr) << c.name;
+        HVRMailInfo* shared = HVRMailInfo::create();
+        shared->parseBattleMail(message(battle(c.extra)));
+        EXPECT_EQ(fields(shared), fields(boxed)) << c.name;
+    }
+    const json generals = fields(report("box-2", battle(cases[0].extra)));
+    EXPECT_EQ(generals["defGen"], 1);
+    EXPECT_EQ(generals["atkGen"], 1);
+    EXPECT_EQ(fields(report("box-3", battle(cases[1].extra)))["warPoint"], json({1, 1}));
+    const json kills = fields(report("box-4", battle(cases[2].extra)));
+    EXPECT_EQ(kills["defProtectActivate"], true);
+    EXPECT_EQ(kills["heroState"], 2);
+    EXPECT_EQ(kills["monsterLevel"], 30);
 }
 
 TEST_F(BattleReaderTest, TheShareTextFollowsTheResultAndTheSides) {

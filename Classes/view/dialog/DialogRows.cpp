@@ -158,6 +158,7 @@ void dialogRows(HVRDialogRows& rows) {
                        [] { return UseToolCell::create(200001, "sample-speed-up", -1); }, ""});
     entries.push_back({"HVRUseResToolDlg", HVRUseResToolDlg::kLayout, "", Kind::Dialog,
                        [] { return HVRUseResToolDlg::create(3, "", "", 0); }, ""});
+    entries.push_back(omitted("HVRResToolListDlg", "the shared base of HVRUseResToolDlg and HVRBuyMaterialDlg"));
     entries.push_back({"HVRUseResToolCell", HVRUseResToolCell::kLayout, "", Kind::Node,
                        [] { return HVRUseResToolCell::create(3, 200301, nullptr, 0); }, ""});
     // The carousel exists only for a kind with a resource offer: one of food is put in the table.
@@ -279,6 +280,7 @@ void dialogRows(HVRDialogRows& rows) {
     entries.push_back({"HVRTitanBuffDlg", HVRTitanBuffDlg::kLayout, "", Kind::Dialog,
                        [] { return HVRTitanBuffDlg::create("2820001", "2830001", nullptr, nullptr); }, ""});
     entries.push_back({"HVRTitanScrollDlg", HVRTitanScrollDlg::kLayout, "", Kind::Dialog, [] { return HVRTitanScrollDlg::create(); }, ""});
+    entries.push_back(omitted("HVRTitanListDlg", "the shared base of HVRTitanSkillDlg and HVRTitanScrollDlg"));
     entries.push_back({"HVRTitanScrollCell", HVRTitanScrollCell::kLayout, "", Kind::Node,
                        [] { return HVRTitanScrollCell::create("2700001"); }, ""});
     entries.push_back({"HVRTitanNoticeDlg", HVRTitanNoticeDlg::kLayout, "", Kind::Dialog,

@@ -3,10 +3,8 @@
 #include <cstdio>
 #include <memory>
 
-#include "Ext/GUI/CCBLoadFile.h"
 #include "Ext/GUI/HVRBindMember.h"
 #include "Ext/GUI/HVRLabel.h"
-#include "Ext/GUI/HVRTouchUtils.h"
 #include "command/NetResult.h"
 #include "command/TitanCommands.h"
 #include "controller/HVRGameController.h"
@@ -43,17 +41,10 @@ HVRTitanScrollDlg::~HVRTitanScrollDlg() {
     if (m_rows)
         for (Ref* row : *m_rows)
             if (auto* cell = dynamic_cast<HVRTitanScrollCell*>(row)) cell->setScrollDlg(nullptr);
-    if (m_list) {
-        m_list->setDataSource(nullptr);
-        m_list->setDelegate(nullptr);
-    }
 }
 
 bool HVRTitanScrollDlg::init() {
-    if (!HVRBaseDialog::init()) return false;
-    Node* layout = CCBLoadFile(kLayout, this, this);
-    if (!layout) return false;
-    setContentSize(layout->getContentSize());
+    if (!HVRBaseDialog::init() || !loadLayout(kLayout)) return false;
     if (m_dps_label) {
         m_dps_label->setString(H::text("70000010"));
         m_dps_label->setVisible(false);
@@ -64,7 +55,6 @@ bool HVRTitanScrollDlg::init() {
     for (Node* moved : {m_bottom_node.get(), static_cast<Node*>(m_list_bg.get()), m_listNode.get(),
                         static_cast<Node*>(m_list_head.get())})
         if (moved) moved->setPositionY(moved->getPositionY() - extend);
-    m_rows = Array::create();
     initData();
     HVRGameController::getInstance()->showWaitInterface();
     // The reply reaches the shop only while it lives: the request does not keep it.
@@ -86,16 +76,6 @@ bool HVRTitanScrollDlg::init() {
     return true;
 }
 
-void HVRTitanScrollDlg::onEnter() {
-    HVRBaseDialog::onEnter();
-    setTouchEnabled(true);
-}
-
-void HVRTitanScrollDlg::onExit() {
-    setTouchEnabled(false);
-    HVRBaseDialog::onExit();
-}
-
 void HVRTitanScrollDlg::initData() { m_itemIds = titan()->getScrollItemId(); }
 
 void HVRTitanScrollDlg::takeBuyLimits(Ref* result) {
@@ -109,15 +89,7 @@ void HVRTitanScrollDlg::takeBuyLimits(Ref* result) {
 
 void HVRTitanScrollDlg::initBuyLimit(Ref* result) {
     takeBuyLimits(result);
-    if (!isRunning() || m_list || !m_listNode) return;
-    m_list = TableView::create(this, m_listNode->getContentSize());
-    if (!m_list) return;
-    m_list->setDirection(ScrollView::Direction::VERTICAL);
-    m_list->setVerticalFillOrder(TableView::VerticalFillOrder::TOP_DOWN);
-    m_list->setDelegate(this);
-    m_list->setTouchPriority(1);
-    m_listNode->addChild(m_list.get());
-    m_list->reloadData();
+    if (isRunning() && !m_list) createList();
 }
 
 void HVRTitanScrollDlg::refreshView() {
@@ -125,19 +97,9 @@ void HVRTitanScrollDlg::refreshView() {
 }
 
 bool HVRTitanScrollDlg::onTouchBegan(Touch* touch, Event*) {
-    m_touchInList = m_list_bg && isTouchInside(m_list_bg.get(), touch);
+    m_touchInList = inListBg(touch);
     return true;
 }
-
-void HVRTitanScrollDlg::onTouchEnded(Touch* touch, Event*) {
-    if (m_touchInList) return;
-    if (m_list_bg && isTouchInside(m_list_bg.get(), touch)) return;
-    closeSelf();
-}
-
-Size HVRTitanScrollDlg::tableCellSizeForIndex(TableView*, ssize_t) { return Size(kRowWidth, kRowHeight); }
-
-Size HVRTitanScrollDlg::cellSizeForTable(TableView*) { return Size(kRowWidth, kRowHeight); }
 
 TableViewCell* HVRTitanScrollDlg::tableCellAtIndex(TableView* table, ssize_t index) {
     if (index < 0 || static_cast<size_t>(index) >= m_itemIds.size()) return nullptr;
@@ -157,17 +119,8 @@ TableViewCell* HVRTitanScrollDlg::tableCellAtIndex(TableView* table, ssize_t ind
 
 ssize_t HVRTitanScrollDlg::numberOfCellsInTableView(TableView*) { return static_cast<ssize_t>(m_itemIds.size()); }
 
-SelectorResolver::MenuItemHandler HVRTitanScrollDlg::onResolveCCBCCMenuItemSelector(Ref*, const std::string&) { return {}; }
-
-SelectorResolver::ControlHandler HVRTitanScrollDlg::onResolveCCBCCControlSelector(Ref*, const std::string&) { return {}; }
-
 bool HVRTitanScrollDlg::onAssignCCBMemberVariable(Ref* target, const std::string& memberName, Node* node) {
     HVR_BIND_TARGET_CHECK();
-    HVR_BIND_MEMBER("m_dps_label", HVRLabel*, m_dps_label);
     HVR_BIND_MEMBER("m_scroll_num_label", HVRLabel*, m_scroll_num_label);
-    HVR_BIND_MEMBER("m_listNode", Node*, m_listNode);
-    HVR_BIND_MEMBER("m_bottom_node", Node*, m_bottom_node);
-    HVR_BIND_MEMBER("m_list_bg", Scale9Sprite*, m_list_bg);
-    HVR_BIND_MEMBER("m_list_head", Scale9Sprite*, m_list_head);
-    return false;
+    return HVRTitanListDlg::onAssignCCBMemberVariable(target, memberName, node);
 }

@@ -1,9 +1,7 @@
 #include "view/dialog/HVRTitanSkillDlg.h"
 
-#include "Ext/GUI/CCBLoadFile.h"
 #include "Ext/GUI/HVRBindMember.h"
 #include "Ext/GUI/HVRLabel.h"
-#include "Ext/GUI/HVRTouchUtils.h"
 #include "command/TitanCommands.h"
 #include "model/HVRRecordHelpers.h"
 #include "model/HVRTitanHeroInfo.h"
@@ -33,52 +31,24 @@ HVRTitanSkillDlg::~HVRTitanSkillDlg() {
     if (m_rows)
         for (Ref* row : *m_rows)
             if (auto* cell = dynamic_cast<HVRTitanSkillCell*>(row)) cell->setTitanSkillDlg(nullptr);
-    if (m_list) {
-        m_list->setDataSource(nullptr);
-        m_list->setDelegate(nullptr);
-    }
 }
 
 bool HVRTitanSkillDlg::init() {
-    if (!HVRBaseDialog::init()) return false;
-    Node* layout = CCBLoadFile(kLayout, this, this);
-    if (!layout) return false;
-    setContentSize(layout->getContentSize());
+    if (!HVRBaseDialog::init() || !loadLayout(kLayout)) return false;
     const float extend = getExtendHeight();
     for (Node* moved : {static_cast<Node*>(m_bottom_node.get()), static_cast<Node*>(m_list_bg.get()), m_listNode.get(),
                         m_des_node.get(), static_cast<Node*>(m_list_head.get())})
         if (moved) moved->setPositionY(moved->getPositionY() - extend);
-    m_rows = Array::create();
     initData();
     setTitleName(H::text("70000006"));
     titan()->setPurchaseLightBall(titan()->getLightBallNum());
     showFigures(titan()->getLightBallNum());
     if (m_des_node) m_des_node->setVisible(false);
-    if (m_listNode) {
-        m_list = TableView::create(this, m_listNode->getContentSize());
-        if (m_list) {
-            m_list->setDirection(ScrollView::Direction::VERTICAL);
-            m_list->setVerticalFillOrder(TableView::VerticalFillOrder::TOP_DOWN);
-            m_list->setDelegate(this);
-            m_list->setTouchPriority(1);
-            m_listNode->addChild(m_list.get());
-            m_list->reloadData();
-            m_tableView = m_list.get();
-        }
-    }
+    createList();
+    if (m_list) m_tableView = m_list.get();
     setModelLayerOpacity(0);
     (new HVRTitanOpenSkillCommand())->sendAndRelease();
     return true;
-}
-
-void HVRTitanSkillDlg::onEnter() {
-    HVRBaseDialog::onEnter();
-    setTouchEnabled(true);
-}
-
-void HVRTitanSkillDlg::onExit() {
-    setTouchEnabled(false);
-    HVRBaseDialog::onExit();
 }
 
 void HVRTitanSkillDlg::initData() {
@@ -122,16 +92,7 @@ void HVRTitanSkillDlg::hideDescription() {
     if (m_des_node) m_des_node->setVisible(false);
 }
 
-bool HVRTitanSkillDlg::onTouchBegan(Touch* touch, Event*) { return !(m_list_bg && isTouchInside(m_list_bg.get(), touch)); }
-
-void HVRTitanSkillDlg::onTouchEnded(Touch* touch, Event*) {
-    if (m_list_bg && isTouchInside(m_list_bg.get(), touch)) return;
-    closeSelf();
-}
-
-Size HVRTitanSkillDlg::tableCellSizeForIndex(TableView*, ssize_t) { return Size(kRowWidth, kRowHeight); }
-
-Size HVRTitanSkillDlg::cellSizeForTable(TableView*) { return Size(kRowWidth, kRowHeight); }
+bool HVRTitanSkillDlg::onTouchBegan(Touch* touch, Event*) { return !inListBg(touch); }
 
 TableViewCell* HVRTitanSkillDlg::tableCellAtIndex(TableView* table, ssize_t index) {
     if (index < 0 || static_cast<size_t>(index) >= m_skillIds.size()) return nullptr;
@@ -157,21 +118,12 @@ TableViewCell* HVRTitanSkillDlg::tableCellAtIndex(TableView* table, ssize_t inde
 
 ssize_t HVRTitanSkillDlg::numberOfCellsInTableView(TableView*) { return static_cast<ssize_t>(m_skillIds.size()); }
 
-SelectorResolver::MenuItemHandler HVRTitanSkillDlg::onResolveCCBCCMenuItemSelector(Ref*, const std::string&) { return {}; }
-
-SelectorResolver::ControlHandler HVRTitanSkillDlg::onResolveCCBCCControlSelector(Ref*, const std::string&) { return {}; }
-
 bool HVRTitanSkillDlg::onAssignCCBMemberVariable(Ref* target, const std::string& memberName, Node* node) {
     HVR_BIND_TARGET_CHECK();
-    HVR_BIND_MEMBER("m_dps_label", HVRLabel*, m_dps_label);
     HVR_BIND_MEMBER("m_click_label", HVRLabel*, m_click_label);
     HVR_BIND_MEMBER("m_lightball_label", HVRLabel*, m_lightball_label);
-    HVR_BIND_MEMBER("m_listNode", Node*, m_listNode);
     HVR_BIND_MEMBER("m_tableView", Node*, m_tableView);
-    HVR_BIND_MEMBER("m_bottom_node", Node*, m_bottom_node);
-    HVR_BIND_MEMBER("m_list_head", Scale9Sprite*, m_list_head);
-    HVR_BIND_MEMBER("m_list_bg", Scale9Sprite*, m_list_bg);
     HVR_BIND_MEMBER("m_des_node", Node*, m_des_node);
     HVR_BIND_MEMBER("m_des_label", HVRLabel*, m_des_label);
-    return false;
+    return HVRTitanListDlg::onAssignCCBMemberVariable(target, memberName, node);
 }

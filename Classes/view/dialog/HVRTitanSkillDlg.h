@@ -4,31 +4,18 @@
 #include <vector>
 
 #include "Engine.h"
-#include "Ext/GUI/HVRTableViewDelegate.h"
-#include "Ext/HVRSafeObject.h"
-#include "view/dialog/HVRBaseDialog.h"
-
-class HVRLabel;
+#include "view/dialog/HVRTitanListDlg.h"
 
 // The titan's skills (layout "TitanSkillDlg"): one row per skill of the hero whose condition is
 // met, the damage figures and the light balls to spend. Opening it reports the kills and scrolls
 // collected so far ("open.skill.hung") and makes the light balls owned the purchase baseline; the
 // light-ball figure shows that baseline. A touch that begins and ends outside the list closes it.
-class HVRTitanSkillDlg : public HVRBaseDialog,
-                         public engine::SelectorResolver,
-                         public engine::MemberVariableAssigner,
-                         public engine::TableViewDataSource,
-                         public HVRTableViewDelegate {
+class HVRTitanSkillDlg : public HVRTitanListDlg {
 public:
     static constexpr const char* kLayout = "TitanSkillDlg";
-    static constexpr float kRowWidth = 640;
-    static constexpr float kRowHeight = 100;
 
     static HVRTitanSkillDlg* create();
     ~HVRTitanSkillDlg() override;
-
-    void onEnter() override;
-    void onExit() override;
 
     // The ids of the hero's skills that may be learned, in the order of the hero's skill map.
     void initData();
@@ -42,26 +29,17 @@ public:
     const std::string& getCurSkillId() const { return m_curSkillId; }
 
     const std::vector<std::string>& getSkillIds() const { return m_skillIds; }
-    engine::TableView* getTable() const { return m_list.get(); }
-    HVRLabel* getDpsLabel() const { return m_dps_label.get(); }
     HVRLabel* getClickLabel() const { return m_click_label.get(); }
     HVRLabel* getLightBallLabel() const { return m_lightball_label.get(); }
     engine::Node* getDescriptionNode() const { return m_des_node.get(); }
     HVRLabel* getDescriptionLabel() const { return m_des_label.get(); }
-    engine::Scale9Sprite* getListBg() const { return m_list_bg.get(); }
 
+    // A touch that begins inside the list background belongs to the list.
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
-    void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
 
-    engine::Size tableCellSizeForIndex(engine::TableView* table, ssize_t index) override;
-    engine::Size cellSizeForTable(engine::TableView* table) override;
     engine::TableViewCell* tableCellAtIndex(engine::TableView* table, ssize_t index) override;
     ssize_t numberOfCellsInTableView(engine::TableView* table) override;
 
-    engine::SelectorResolver::MenuItemHandler onResolveCCBCCMenuItemSelector(engine::Ref* target,
-                                                                            const std::string& selectorName) override;
-    engine::SelectorResolver::ControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
-                                                                          const std::string& selectorName) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const std::string& memberName, engine::Node* node) override;
     std::string getDescription() const override { return "HVRTitanSkillDlg"; }
 
@@ -70,19 +48,12 @@ private:
     bool init() override;
     void showFigures(double lightBalls);
 
-    HVRSafeObject<HVRLabel> m_dps_label;
     HVRSafeObject<HVRLabel> m_click_label;
     HVRSafeObject<HVRLabel> m_lightball_label;
-    HVRSafeObject<engine::Node> m_listNode;
     HVRSafeObject<engine::Node> m_tableView;  ///< the layout's place of the list, then the list
-    HVRSafeObject<engine::Node> m_bottom_node;
-    HVRSafeObject<engine::Scale9Sprite> m_list_head;
-    HVRSafeObject<engine::Scale9Sprite> m_list_bg;
     HVRSafeObject<engine::Node> m_des_node;
     HVRSafeObject<HVRLabel> m_des_label;
 
-    HVRSafeObject<engine::TableView> m_list;
-    HVRSafeObject<engine::Array> m_rows;  ///< every row made, told when the dialog goes
     std::vector<std::string> m_skillIds;
     std::string m_curSkillId;  ///< the skill just learned, until its row is refilled
 };

@@ -1,9 +1,8 @@
 #include "view/dialog/HVRUseResToolDlg.h"
 
-#include <algorithm>
+#include <utility>
 
 #include "Ext/GUI/CCBLoadFile.h"
-#include "Ext/GUI/HVRBindMember.h"
 #include "Ext/GUI/HVRLabel.h"
 #include "Ext/HVRCommonUtils.h"
 #include "Ext/HVRLoadSprite.h"
@@ -46,10 +45,6 @@ HVRUseResToolDlg* HVRUseResToolDlg::create(int resourceType, const std::string& 
 }
 
 HVRUseResToolDlg::~HVRUseResToolDlg() {
-    if (m_list) {
-        m_list->setMultiTableViewDataSource(nullptr);
-        m_list->setMultiColTableViewDelegate(nullptr);
-    }
     if (!m_sheetsKept) return;
     for (int sheet : kSheets) HVRLoadSprite::doResourceByCommonIndex(sheet, false);
     HVRLoadSprite::releaseDynamicResourceByType(kGoodsPack);
@@ -211,16 +206,7 @@ void HVRUseResToolDlg::refreshLayout() {
 }
 
 void HVRUseResToolDlg::refreashData(Ref*) {
-    m_itemIds = rowsFor(m_resourceType);
-    if (m_list) {
-        const Vec2 offset = m_list->getContentOffset();
-        m_list->reloadData();
-        const Vec2 low = m_list->minContainerOffset();
-        const Vec2 high = m_list->maxContainerOffset();
-        m_list->setContentOffset(Vec2(std::min(std::max(offset.x, low.x), high.x),
-                                      std::min(std::max(offset.y, low.y), high.y)),
-                                 false);
-    }
+    reloadKeepingOffset(rowsFor(m_resourceType));
     updateResInfo();
 }
 
@@ -267,10 +253,6 @@ TableViewCell* HVRUseResToolDlg::gridAtIndex(HVRMultiColumnTableView* table, ssi
     return HVRUseResToolCell::create(m_resourceType, id, m_touchNode.get(), needed);
 }
 
-ssize_t HVRUseResToolDlg::numberOfCellsInTableView(HVRMultiColumnTableView*) {
-    return static_cast<ssize_t>(m_itemIds.size());
-}
-
 Node* HVRUseResToolDlg::getMember(const std::string& name) const {
     const std::pair<const char*, Node*> members[] = {
         {"m_infoList", m_infoList.get()},     {"m_buildBG", m_buildBG.get()},       {"m_woodBtn", m_woodBtn.get()},
@@ -282,40 +264,4 @@ Node* HVRUseResToolDlg::getMember(const std::string& name) const {
     for (const auto& member : members)
         if (name == member.first) return member.second;
     return nullptr;
-}
-
-SelectorResolver::MenuItemHandler HVRUseResToolDlg::onResolveCCBCCMenuItemSelector(Ref*, const std::string&) {
-    return {};
-}
-
-SelectorResolver::ControlHandler HVRUseResToolDlg::onResolveCCBCCControlSelector(Ref* target,
-                                                                                 const std::string& selectorName) {
-    HVR_BIND_SELECTOR_TARGET_CHECK();
-    HVR_BIND_CONTROL_SELECTOR("onClickWoodBtn", onClickWoodBtn);
-    HVR_BIND_CONTROL_SELECTOR("onClickStoneBtn", onClickStoneBtn);
-    HVR_BIND_CONTROL_SELECTOR("onClickFoodBtn", onClickFoodBtn);
-    HVR_BIND_CONTROL_SELECTOR("onClickIronBtn", onClickIronBtn);
-    return {};
-}
-
-bool HVRUseResToolDlg::onAssignCCBMemberVariable(Ref* target, const std::string& memberName, Node* node) {
-    HVR_BIND_TARGET_CHECK();
-    HVR_BIND_MEMBER("m_infoList", Node*, m_infoList);
-    HVR_BIND_MEMBER("m_buildBG", Node*, m_buildBG);
-    HVR_BIND_MEMBER("m_woodBtn", ControlButton*, m_woodBtn);
-    HVR_BIND_MEMBER("m_stoneBtn", ControlButton*, m_stoneBtn);
-    HVR_BIND_MEMBER("m_foodBtn", ControlButton*, m_foodBtn);
-    HVR_BIND_MEMBER("m_ironBtn", ControlButton*, m_ironBtn);
-    HVR_BIND_MEMBER("m_woodLabel", HVRLabel*, m_woodLabel);
-    HVR_BIND_MEMBER("m_stoneLabel", HVRLabel*, m_stoneLabel);
-    HVR_BIND_MEMBER("m_foodLabel", HVRLabel*, m_foodLabel);
-    HVR_BIND_MEMBER("m_ironLabel", HVRLabel*, m_ironLabel);
-    HVR_BIND_MEMBER("m_woodNode", Node*, m_woodNode);
-    HVR_BIND_MEMBER("m_foodNode", Node*, m_foodNode);
-    HVR_BIND_MEMBER("m_ironNode", Node*, m_ironNode);
-    HVR_BIND_MEMBER("m_stoneNode", Node*, m_stoneNode);
-    HVR_BIND_MEMBER("m_itemIcon", Sprite*, m_itemIcon);
-    HVR_BIND_MEMBER("m_resPayNode", Node*, m_resPayNode);
-    HVR_BIND_MEMBER("m_touchNode", Node*, m_touchNode);
-    return false;
 }

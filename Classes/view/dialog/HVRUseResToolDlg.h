@@ -4,23 +4,14 @@
 #include <vector>
 
 #include "Engine.h"
-#include "Ext/GUI/HVRMultiColumnTableView.h"
-#include "Ext/HVRSafeObject.h"
-#include "view/dialog/HVRBaseDialog.h"
-
-class HVRLabel;
+#include "view/dialog/HVRResToolListDlg.h"
 
 // The pop-up that turns resource items into resources (layout "UseResToolView"): tabs of wood,
 // stone, iron and food (one stamina tab for 13) with the player's amounts, a list of the kind's
 // resource items (HVRUseResToolCell), and the gold store's resource offers above it when there
 // are any (HVRUseResGoldExchange). The needed amount presets the counts on the opening tab only.
-class HVRUseResToolDlg : public HVRBaseDialog,
-                         public engine::SelectorResolver,
-                         public engine::MemberVariableAssigner,
-                         public HVRMultiColumnTableViewDataSource,
-                         public HVRMultiColumnTableViewDelegate {
+class HVRUseResToolDlg : public HVRResToolListDlg {
 public:
-    static constexpr const char* kLayout = "UseResToolView";
     static constexpr int kStamina = 13;
     static constexpr float kGridWidth = 640;
     static constexpr float kGridHeight = 145;
@@ -35,13 +26,13 @@ public:
     void onExit() override;
 
     void onClickWoodBtn(engine::Ref* sender = nullptr,
-                        engine::Control::EventType event = engine::Control::EventType::TOUCH_UP_INSIDE);
+                        engine::Control::EventType event = engine::Control::EventType::TOUCH_UP_INSIDE) override;
     void onClickStoneBtn(engine::Ref* sender = nullptr,
-                         engine::Control::EventType event = engine::Control::EventType::TOUCH_UP_INSIDE);
+                         engine::Control::EventType event = engine::Control::EventType::TOUCH_UP_INSIDE) override;
     void onClickIronBtn(engine::Ref* sender = nullptr,
-                        engine::Control::EventType event = engine::Control::EventType::TOUCH_UP_INSIDE);
+                        engine::Control::EventType event = engine::Control::EventType::TOUCH_UP_INSIDE) override;
     void onClickFoodBtn(engine::Ref* sender = nullptr,
-                        engine::Control::EventType event = engine::Control::EventType::TOUCH_UP_INSIDE);
+                        engine::Control::EventType event = engine::Control::EventType::TOUCH_UP_INSIDE) override;
 
     // Tab states, rows, the offer area and the list.
     void updateInfo();
@@ -54,26 +45,15 @@ public:
     static std::vector<int> rowsFor(int resourceType);
 
     engine::TableViewCell* gridAtIndex(HVRMultiColumnTableView* table, ssize_t gridIndex) override;
-    ssize_t numberOfCellsInTableView(HVRMultiColumnTableView* table) override;
-    ssize_t numberOfGridsInCell(HVRMultiColumnTableView*) override { return 1; }
     engine::Size gridSizeForTable(HVRMultiColumnTableView*) override { return engine::Size(kGridWidth, kGridHeight); }
-    void gridTouched(HVRMultiColumnTableView*, engine::TableViewCell*) override {}
 
     int getResourceType() const { return m_resourceType; }
     int getInitialType() const { return m_initialType; }
     const std::string& getOwner() const { return m_owner; }
     const std::string& getViewName() const { return m_viewName; }
     int getAmount() const { return m_needed; }
-    const std::vector<int>& getItemIds() const { return m_itemIds; }
-    HVRMultiColumnTableView* getList() const { return m_list.get(); }
     engine::Node* getMember(const std::string& name) const;
     std::string getDescription() const override { return "HVRUseResToolDlg"; }
-
-    engine::SelectorResolver::MenuItemHandler onResolveCCBCCMenuItemSelector(engine::Ref* target,
-                                                                            const std::string& selectorName) override;
-    engine::SelectorResolver::ControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
-                                                                          const std::string& selectorName) override;
-    bool onAssignCCBMemberVariable(engine::Ref* target, const std::string& memberName, engine::Node* node) override;
 
 private:
     HVRUseResToolDlg() = default;
@@ -89,12 +69,4 @@ private:
     float m_extendHeight = 0;
     float m_listWidth = 0, m_listHeight = 0, m_listY = 0;
     bool m_sheetsKept = false;
-    std::vector<int> m_itemIds;
-    HVRSafeObject<HVRMultiColumnTableView> m_list;
-
-    HVRSafeObject<engine::Node> m_infoList, m_buildBG, m_woodNode, m_foodNode, m_ironNode, m_stoneNode, m_resPayNode,
-        m_touchNode;
-    HVRSafeObject<engine::ControlButton> m_woodBtn, m_stoneBtn, m_foodBtn, m_ironBtn;
-    HVRSafeObject<HVRLabel> m_woodLabel, m_stoneLabel, m_foodLabel, m_ironLabel;
-    HVRSafeObject<engine::Sprite> m_itemIcon;
 };

@@ -37,7 +37,6 @@ constexpr int kHeldSheet = 305;    ///< given back on clean-up
 constexpr int kSharedSheet = 500;  ///< left loaded
 constexpr int kModelOpacity = 160;
 constexpr int kButtonPriority = 2;
-constexpr float kTipIconSize = 65;
 constexpr char kTick[] = "score-event-tick";
 
 HVRActivityEventInfo& scoreEvent() { return HVRActivityController::getInstance()->currentEvent; }
@@ -136,21 +135,14 @@ void HVRActivityBeginDlg::getServerData(Ref* result) {
     m_ownRank = HVRScoreEventBar::ownRankText(detail.rank, running);
     m_totalRank = HVRScoreEventBar::totalRankText(detail.totalRank, event.curPhase, running);
 
-    if (detail.hasThresholds) {
-        std::array<int, 3> scores = {0, 0, 0};
-        for (size_t i = 0; i < detail.thresholds.size(); ++i) {
-            const HVRScoreThreshold& step = detail.thresholds[i];
-            if (!step.present) continue;
-            scores[i] = step.score;
-            setLabelText(getTargetText(static_cast<int>(i) + 1), CC_CMDITOA(step.score));
-            if (step.hasReward) m_rewards[i] = HVRScoreEventBar::shownReward(step.reward);
-        }
-        if (detail.thresholds[2].present) {
-            const float fill = HVRScoreEventBar::progress(detail.score, scores[0], scores[1], scores[2]);
-            if (m_bar) m_bar->setPercentage(static_cast<float>(HVRScoreEventBar::percentOf(fill)));
-            if (static_cast<double>(fill) > 0.1 && m_sorceNode)
-                m_sorceNode->setPositionX(static_cast<float>((static_cast<double>(fill) - 0.5) * kBarWidth));
-        }
+    if (detail.hasThresholds)
+        for (size_t i = 0; i < detail.thresholds.size(); ++i)
+            if (detail.thresholds[i].present)
+                setLabelText(getTargetText(static_cast<int>(i) + 1), CC_CMDITOA(detail.thresholds[i].score));
+    if (const std::optional<float> fill = HVRScoreEventBar::readSteps(detail, m_rewards)) {
+        if (m_bar) m_bar->setPercentage(static_cast<float>(HVRScoreEventBar::percentOf(*fill)));
+        if (static_cast<double>(*fill) > 0.1 && m_sorceNode)
+            m_sorceNode->setPositionX(static_cast<float>((static_cast<double>(*fill) - 0.5) * kBarWidth));
     }
     m_eventString = detail.event;
 }
@@ -176,16 +168,7 @@ void HVRActivityBeginDlg::showRewardTips(const Vec2& point) {
 }
 
 void HVRActivityBeginDlg::showTips(const std::string& picture, const std::string& name, const std::string& count) {
-    if (!m_desNode || !m_desNode->isVisible()) return;
-    if (m_desIcon) {
-        m_desIcon->removeAllChildren();
-        if (Sprite* icon = picture.empty() ? nullptr : HVRLoadSprite::createSprite(picture)) {
-            HVRCommonUtils::setSpriteMaxSize(icon, kTipIconSize, true);
-            m_desIcon->addChild(icon);
-        }
-    }
-    setLabelText(m_desName.get(), name);
-    setLabelText(m_desLabel.get(), count);
+    HVRScoreEventBar::showTip(m_desNode.get(), m_desIcon.get(), m_desName.get(), m_desLabel.get(), picture, name, count);
 }
 
 void HVRActivityBeginDlg::onClickReward() { openPopUp(ActivityRewardView::create(1, m_ownRank, m_totalRank)); }

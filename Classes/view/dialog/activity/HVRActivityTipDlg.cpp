@@ -96,17 +96,8 @@ void HVRActivityTipDlg::getServerData(Ref* result) {
     HVRScoreEventDetail detail;
     detail.parse(params);
     scoreEvent().name = text(detail.nameKey);
-    if (!detail.hasThresholds) return;
-    std::array<int, 3> scores = {0, 0, 0};
-    for (size_t i = 0; i < detail.thresholds.size(); ++i) {
-        const HVRScoreThreshold& step = detail.thresholds[i];
-        if (!step.present) continue;
-        scores[i] = step.score;
-        if (step.hasReward) m_rewards[i] = HVRScoreEventBar::shownReward(step.reward);
-    }
-    if (!detail.thresholds[2].present) return;
-    const float fill = HVRScoreEventBar::progress(detail.score, scores[0], scores[1], scores[2]);
-    if (m_bar) m_bar->setPercentage(static_cast<float>(HVRScoreEventBar::percentOf(fill)));
+    const std::optional<float> fill = HVRScoreEventBar::readSteps(detail, m_rewards);
+    if (fill && m_bar) m_bar->setPercentage(static_cast<float>(HVRScoreEventBar::percentOf(*fill)));
 }
 
 void HVRActivityTipDlg::updateTime(float) {
@@ -161,16 +152,7 @@ void HVRActivityTipDlg::showRewardTips(const Vec2& point) {
 }
 
 void HVRActivityTipDlg::showTips(const std::string& picture, const std::string& name, const std::string& count) {
-    if (!m_desNode || !m_desNode->isVisible()) return;
-    if (m_desIcon) {
-        m_desIcon->removeAllChildren();
-        if (Sprite* icon = picture.empty() ? nullptr : HVRLoadSprite::createSprite(picture)) {
-            HVRCommonUtils::setSpriteMaxSize(icon, kTipIconSize, true);
-            m_desIcon->addChild(icon);
-        }
-    }
-    setLabelText(m_desName.get(), name);
-    setLabelText(m_desLabel.get(), count);
+    HVRScoreEventBar::showTip(m_desNode.get(), m_desIcon.get(), m_desName.get(), m_desLabel.get(), picture, name, count);
 }
 
 void HVRActivityTipDlg::onEnter() {

@@ -18,7 +18,7 @@ class HVRLabel;
 class HVRActivityTipDlg : public CCIFTouchNode, public engine::SelectorResolver, public engine::MemberVariableAssigner {
 public:
     static constexpr const char* kLayout = "ActivityReadyView";
-    static constexpr float kTipIconSize = 65;
+    static constexpr float kTipIconSize = HVRScoreEventBar::kTipIconSize;
 
     static HVRActivityTipDlg* create(HVRActivityEventObj* event);
     ~HVRActivityTipDlg() override;

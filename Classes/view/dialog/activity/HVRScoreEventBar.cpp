@@ -1,6 +1,8 @@
 #include "view/dialog/activity/HVRScoreEventBar.h"
 
 #include "Engine.h"
+#include "Ext/GUI/HVRCommonUtilsVisual.h"
+#include "Ext/GUI/HVRLabel.h"
 #include "Ext/HVRLoadSprite.h"
 #include "Ext/HVRNumberText.h"
 #include "controller/HVRRewardController.h"
@@ -67,6 +69,33 @@ ShownReward shownReward(const HVRScoreReward& reward) {
     HVRRewardController* rewards = HVRRewardController::getInstance();
     return {rewards->getPicByType(reward.type, reward.value), rewards->getNameByType(reward.type, reward.value),
             "X" + std::to_string(reward.count)};
+}
+
+std::optional<float> readSteps(const HVRScoreEventDetail& detail, std::array<ShownReward, 3>& rewards) {
+    if (!detail.hasThresholds) return std::nullopt;
+    std::array<int, 3> scores = {0, 0, 0};
+    for (size_t i = 0; i < detail.thresholds.size(); ++i) {
+        const HVRScoreThreshold& step = detail.thresholds[i];
+        if (!step.present) continue;
+        scores[i] = step.score;
+        if (step.hasReward) rewards[i] = shownReward(step.reward);
+    }
+    if (!detail.thresholds[2].present) return std::nullopt;
+    return progress(detail.score, scores[0], scores[1], scores[2]);
+}
+
+void showTip(engine::Node* tipNode, engine::Node* iconNode, HVRLabel* nameLabel, HVRLabel* countLabel,
+             const std::string& picture, const std::string& name, const std::string& count) {
+    if (!tipNode || !tipNode->isVisible()) return;
+    if (iconNode) {
+        iconNode->removeAllChildren();
+        if (engine::Sprite* icon = picture.empty() ? nullptr : HVRLoadSprite::createSprite(picture)) {
+            HVRCommonUtils::setSpriteMaxSize(icon, kTipIconSize, true);
+            iconNode->addChild(icon);
+        }
+    }
+    setLabelText(nameLabel, name);
+    setLabelText(countLabel, count);
 }
 
 }  // namespace HVRScoreEventBar

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <optional>
 #include <string>
 
 #include "model/HVRScoreEventDetail.h"
@@ -8,6 +10,7 @@ namespace engine {
 class Node;
 class ProgressTimer;
 }  // namespace engine
+class HVRLabel;
 
 // What the score event's dialog and its tip show alike: the three-step bar, the rank and score
 // texts and the rewards of the steps.
@@ -42,5 +45,16 @@ struct ShownReward {
     std::string count;
 };
 ShownReward shownReward(const HVRScoreReward& reward);
+
+// The steps of a "score.info" reply: with its three thresholds each present step's reward goes
+// to `rewards`, and once the third step is there the answer is the bar's fill of the score;
+// none otherwise.
+std::optional<float> readSteps(const HVRScoreEventDetail& detail, std::array<ShownReward, 3>& rewards);
+
+constexpr float kTipIconSize = 65;  ///< the larger side of a reward's picture in the tip
+// The tip of a step's reward while its node shows: the picture (none for an empty name) in the
+// emptied icon node, the name and the count.
+void showTip(engine::Node* tipNode, engine::Node* iconNode, HVRLabel* nameLabel, HVRLabel* countLabel,
+             const std::string& picture, const std::string& name, const std::string& count);
 
 }  // namespace HVRScoreEventBar

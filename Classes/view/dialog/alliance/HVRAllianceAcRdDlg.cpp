@@ -23,6 +23,7 @@
 #include "model/HVRDictReader.h"
 #include "model/HVRGlobalData.h"
 #include "model/HVRRecordHelpers.h"
+#include "model/HVRScoreEventDetail.h"
 #include "view/dialog/activity/ActivityHistoryView.h"
 #include "view/dialog/tip/HVRTipsDlg.h"
 
@@ -33,7 +34,6 @@ using HVRRecordHelpers::text;
 namespace {
 
 constexpr int kRewardSheet = 7;
-constexpr int kGoods = 7;
 constexpr float kRdSwipe = 30;
 constexpr float kTabHeight = 570;
 const Color3B kTabOn(213, 233, 247);
@@ -97,7 +97,7 @@ bool HVRAllianceAcRdDlg::init() {
     if (m_allianceBtn) setButtonTitle(m_allianceBtn.get(), text("133086").c_str());
     schedule([this](float dt) { scheduleHandle(dt); }, 1.0f, "siege-reward-tick");
     scheduleHandle(0);
-    Array* allianceRanks = activities()->allianceKillRewards.get();
+    Array* allianceRanks = activities()->siegeAllianceRankRewards.get();
     if (allianceRanks && allianceRanks->count() == 0) {
         auto* command = new MonsterSiegeRewardInfoCommand();
         command->setSuccessCallback(CallFuncO::create(this, &HVRAllianceAcRdDlg::callBack, nullptr));
@@ -217,7 +217,7 @@ void HVRAllianceAcRdDlg::showGoals() {
     setLabelText(m_tipTxt3.get(), text("133008") + " " + CC_CMDITOA(info.allKill));
     setLabelText(m_tipTxt4.get(), "");
     int y = 60;
-    for (Ref* object : *activities()->goalRewards.get()) {
+    for (Ref* object : *activities()->siegeGoalRewards.get()) {
         auto* goal = dynamic_cast<Dictionary*>(object);
         if (!goal) continue;
         const int memberKill = R::getInt(goal, "memberKill");
@@ -272,7 +272,7 @@ void HVRAllianceAcRdDlg::showRanking(int tab) {
     setLabelText(m_tipTxt3.get(), rankText);
     setLabelText(m_tipTxt4.get(), "");
     int y = 60;
-    Array* table = alliance ? activities()->allianceKillRewards.get() : activities()->memberKillRewards.get();
+    Array* table = alliance ? activities()->siegeAllianceRankRewards.get() : activities()->siegeMemberRankRewards.get();
     if (Dictionary* first = firstEntry(table)) {
         addLabel(text(alliance ? "133009" : "133011") + " " + std::to_string(R::getInt(first, "rank") + 1), Vec2(0, 60),
                  kHeading);
@@ -382,18 +382,12 @@ AllianceActivityRewardCell* AllianceActivityRewardCell::create(Dictionary* rewar
 
 bool AllianceActivityRewardCell::init() {
     if (!Node::init() || !m_reward) return false;
-    const int type = R::getInt(m_reward, "type");
-    int id = 0;
-    int count = 0;
-    if (type == kGoods) {
-        Dictionary* value = R::findDict(m_reward, "value");
-        if (!value) return false;
-        id = R::getInt(value, "id");
-        count = R::getInt(value, "num");
-    } else {
-        id = count = R::getInt(m_reward, "value");
-    }
+    const HVRScoreReward reward = HVRScoreReward::parse(m_reward);
     m_reward = nullptr;
+    if (reward.itemWithoutValue) return false;
+    const int type = reward.type;
+    const int id = reward.value;
+    const int count = reward.count;
     if (Node* root = CCBLoadFile(kLayout, this, this)) setContentSize(root->getContentSize());
     HVRRewardController* rewards = HVRRewardController::getInstance();
     for (HVRLabel* label : {m_nameTxt.get(), m_numTxt.get()}) {

@@ -1,9 +1,6 @@
 #include "view/dialog/equip/HVRBuyMaterialDlg.h"
 
-#include <algorithm>
-
 #include "Ext/GUI/CCBLoadFile.h"
-#include "Ext/GUI/HVRBindMember.h"
 #include "Ext/GUI/HVRLabel.h"
 #include "Ext/HVRCommonUtils.h"
 #include "Ext/HVRGameDataNotifications.h"
@@ -31,10 +28,6 @@ HVRBuyMaterialDlg* HVRBuyMaterialDlg::create(int kind) {
 }
 
 HVRBuyMaterialDlg::~HVRBuyMaterialDlg() {
-    if (m_list) {
-        m_list->setMultiTableViewDataSource(nullptr);
-        m_list->setMultiColTableViewDelegate(nullptr);
-    }
     if (!m_holdsSheet) return;
     HVRLoadSprite::doResourceByCommonIndex(kSheet, false);
     HVRLoadSprite::releaseDynamicResourceByType(kDownloadedGoods);
@@ -116,14 +109,7 @@ void HVRBuyMaterialDlg::updateInfo() {
 }
 
 void HVRBuyMaterialDlg::refreashData(Ref*) {
-    m_itemIds = packsOf(m_kind);
-    if (m_list) {
-        const Vec2 offset = m_list->getContentOffset();
-        m_list->reloadData();
-        const Vec2 low = m_list->minContainerOffset();
-        const Vec2 high = m_list->maxContainerOffset();
-        m_list->setContentOffset(Vec2(offset.x, std::min(std::max(offset.y, low.y), high.y)), false);
-    }
+    reloadKeepingOffset(packsOf(m_kind));
     updateResInfo();
 }
 
@@ -151,35 +137,4 @@ TableViewCell* HVRBuyMaterialDlg::gridAtIndex(HVRMultiColumnTableView* table, ss
         return cell;
     }
     return EquipMaterialsPlugInRandomListCell::create(m_kind, id, m_infoList.get());
-}
-
-SelectorResolver::ControlHandler HVRBuyMaterialDlg::onResolveCCBCCControlSelector(Ref* target, const std::string& selectorName) {
-    HVR_BIND_SELECTOR_TARGET_CHECK();
-    HVR_BIND_CONTROL_SELECTOR("onClickWoodBtn", onClickWoodBtn);
-    HVR_BIND_CONTROL_SELECTOR("onClickStoneBtn", onClickStoneBtn);
-    HVR_BIND_CONTROL_SELECTOR("onClickFoodBtn", onClickFoodBtn);
-    HVR_BIND_CONTROL_SELECTOR("onClickIronBtn", onClickIronBtn);
-    return {};
-}
-
-bool HVRBuyMaterialDlg::onAssignCCBMemberVariable(Ref* target, const std::string& memberName, Node* node) {
-    HVR_BIND_TARGET_CHECK();
-    HVR_BIND_MEMBER("m_infoList", Node*, m_infoList);
-    HVR_BIND_MEMBER("m_buildBG", Node*, m_buildBG);
-    HVR_BIND_MEMBER("m_woodBtn", ControlButton*, m_woodBtn);
-    HVR_BIND_MEMBER("m_stoneBtn", ControlButton*, m_stoneBtn);
-    HVR_BIND_MEMBER("m_foodBtn", ControlButton*, m_foodBtn);
-    HVR_BIND_MEMBER("m_ironBtn", ControlButton*, m_ironBtn);
-    HVR_BIND_MEMBER("m_woodLabel", HVRLabel*, m_woodLabel);
-    HVR_BIND_MEMBER("m_stoneLabel", HVRLabel*, m_stoneLabel);
-    HVR_BIND_MEMBER("m_foodLabel", HVRLabel*, m_foodLabel);
-    HVR_BIND_MEMBER("m_ironLabel", HVRLabel*, m_ironLabel);
-    HVR_BIND_MEMBER("m_woodNode", Node*, m_woodNode);
-    HVR_BIND_MEMBER("m_foodNode", Node*, m_foodNode);
-    HVR_BIND_MEMBER("m_ironNode", Node*, m_ironNode);
-    HVR_BIND_MEMBER("m_stoneNode", Node*, m_stoneNode);
-    HVR_BIND_MEMBER("m_itemIcon", Sprite*, m_itemIcon);
-    HVR_BIND_MEMBER("m_resPayNode", Node*, m_resPayNode);
-    HVR_BIND_MEMBER("m_touchNode", Node*, m_touchNode);
-    return false;
 }

@@ -196,6 +196,7 @@ void HVRUseSkillDlg::onEnter() {
     HVRBaseDialog::onEnter();
     setTouchEnabled(true);
     HVRNotificationCenter::sharedNotificationCenter()->addObserver(this, &HVRUseSkillDlg::onPicClick, notice::kSkillClick);
+    runTimeline("FadeIn");
 }
 
 void HVRUseSkillDlg::onExit() {

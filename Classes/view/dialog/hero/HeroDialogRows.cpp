@@ -15,7 +15,7 @@ using Kind = HVRDialogEntry::Kind;
 // The dialog registry's rows of view/dialog/hero/: its dialogs, views and cells, and their argument makers.
 void heroDialogRows(HVRDialogRows& rows) {
     std::vector<HVRDialogEntry>& entries = rows.entries;
-    entries.push_back({"HVRUseSkillDlg", HVRUseSkillDlg::kLayout, "", Kind::Dialog, [] { return HVRUseSkillDlg::create(); }, ""});
+    entries.push_back({"HVRUseSkillDlg", HVRUseSkillDlg::kLayout, "FadeIn", Kind::Dialog, [] { return HVRUseSkillDlg::create(); }, ""});
     entries.push_back({"HVRUseSkillCell", HVRUseSkillCell::kLayout, "", Kind::Node,
                        [] { return HVRUseSkillCell::create("601000"); }, ""});
     // The altar heroes' screen.

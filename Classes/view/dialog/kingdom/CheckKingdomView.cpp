@@ -115,10 +115,8 @@ void CheckKingdomView::cleanup() {
 void CheckKingdomView::getOfficersData(Ref* result) {
     Dictionary* params = NetResult::dataDictionary(result);
     if (!params) return;
-    if (m_kingTxt)
-        m_kingTxt->setString(HVROfficeInfo::kingdomTitle(HVRDictReader::getString(params, "kingdomName"),
-                                                         player().viewServerId));
-    HVROfficeInfo::applyOfficers(m_offices.get(), params);
+    const HVROfficeInfo::OfficersReply reply = HVROfficeInfo::readOfficersReply(m_offices.get(), params);
+    if (m_kingTxt) m_kingTxt->setString(HVROfficeInfo::kingdomTitle(reply.kingdomName, player().viewServerId));
     // A visitor's table names holders without their alliance tags.
     for (Ref* object : *m_offices)
         if (auto* office = dynamic_cast<HVROfficeInfo*>(object)) office->abbr.clear();

@@ -189,17 +189,14 @@ void ManagerKingdomView::getOfficersData(Ref* result) {
     auto* outcome = dynamic_cast<NetResult*>(result);
     auto* params = dynamic_cast<Dictionary*>(outcome ? outcome->getData() : result);
     if (!params) return;
-    std::string kingdomName = R::getString(params, "kingdomName");
-    if (kingdomName.empty()) kingdomName = "#" + std::to_string(HVRGlobalData::shared()->playerInfo.serverId);
-    m_banner = R::getString(params, "banner");
-    if (R::hasValue(params, "resIndex")) refreshRes(R::getInt(params, "resIndex"));
-    if (R::hasValue(params, "thronePic")) m_palaceId = R::getString(params, "thronePic");
+    const HVROfficeInfo::OfficersReply reply = HVROfficeInfo::readOfficersReply(m_offices.get(), params);
+    m_banner = reply.banner;
+    if (reply.hasResIndex) refreshRes(reply.resIndex);
+    if (reply.hasThronePic) m_palaceId = reply.thronePic;
     refreshBanner();
-    std::vector<int> filled;
-    HVROfficeInfo::applyOfficers(m_offices.get(), params, &filled);
     HVROfficeInfo* king = getKing();
-    if (king && std::find(filled.begin(), filled.end(), HVROfficeInfo::kKingId) != filled.end()) {
-        king->kingdomName = kingdomName;
+    if (king && reply.filled(HVROfficeInfo::kKingId)) {
+        king->kingdomName = reply.shownName(HVRGlobalData::shared()->playerInfo.serverId);
         applyKing(king);
     }
     for (KingdomOfficalsCell* cell : m_cells) cell->refreshView();

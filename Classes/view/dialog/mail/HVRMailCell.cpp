@@ -60,7 +60,7 @@ void HVRMailCell::refreshView() {
     if (m_nameText) m_nameText->setString(name);
     drawTimeAndReward();
     refreshStatus();
-    drawPreview(MailRowTexts::Kind::kMailBox);
+    addRewardIcon();
     static const char* const kGroupTitles[] = {nullptr, nullptr, "105569", "103731", "105519", "132000"};
     if (mail.channel >= 2 && mail.channel <= 5 && m_nameText) m_nameText->setString(text(kGroupTitles[mail.channel]));
     placeEditMode(HVRMailController::getInstance()->isInOpMails(mail.uid, mail.channel));

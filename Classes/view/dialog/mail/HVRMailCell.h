@@ -25,5 +25,6 @@ private:
     HVRMailCell();
     bool init(HVRMailInfo* mail, engine::TableView* table);
     void onDeleteMailCommand() override;
+    MailRowTexts::Kind rowKind() const override { return MailRowTexts::Kind::kMailBox; }
     bool m_holdsSheet = false;
 };

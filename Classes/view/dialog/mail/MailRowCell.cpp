@@ -105,8 +105,17 @@ void MailRowCell::drawTimeAndReward() {
     }
 }
 
-void MailRowCell::drawPreview(MailRowTexts::Kind kind) {
+void MailRowCell::calculateKillandLoss() {
+    killCount = lossCount = 0;
+    if (m_mail && m_mail->type == 4) MailRowTexts::killsAndLosses(*m_mail, &killCount, &lossCount);
+}
+
+void MailRowCell::addRewardIcon() {
+    if (!m_mail) return;
+    const MailRowTexts::Kind kind = rowKind();
+    calculateKillandLoss();
     m_preview = MailRowTexts::preview(*m_mail, kind);
+    isAttackerSide = m_preview.attackerSide;
     if (m_preview.renamed && m_nameText) m_nameText->setString(m_preview.name);
     if (m_rewardNode1) {
         m_rewardNode1->removeAllChildren();
@@ -145,13 +154,17 @@ void MailRowCell::drawPreview(MailRowTexts::Kind kind) {
             }
         }
     }
-    if (m_picNode) {
-        m_picNode->removeAllChildren();
-        if (Sprite* icon = HVRLoadSprite::createSprite(m_preview.icon)) {
-            if (kind == MailRowTexts::Kind::kChannel && icon->getContentSize().width > 0)
-                icon->setScale(94 / icon->getContentSize().width);
-            m_picNode->addChild(icon);
-        }
+    addPicFlag();
+}
+
+void MailRowCell::addPicFlag() {
+    if (!m_mail || !m_picNode) return;
+    const MailRowTexts::Kind kind = rowKind();
+    m_picNode->removeAllChildren();
+    if (Sprite* icon = HVRLoadSprite::createSprite(MailRowTexts::iconOf(*m_mail, kind))) {
+        if (kind == MailRowTexts::Kind::kChannel && icon->getContentSize().width > 0)
+            icon->setScale(94 / icon->getContentSize().width);
+        m_picNode->addChild(icon);
     }
 }
 

@@ -70,6 +70,20 @@ public:
     const MailRowTexts::Preview& lastPreview() const { return m_preview; }
     bool isRowSwiped() const { return m_isRowSwiped; }
 
+    // The preview: the summary with its value labels and reward picture in `m_rewardNode1`, the
+    // battle numbers of a report (calculateKillandLoss), the name where the kind renames the row,
+    // then the type icon (addPicFlag).
+    void addRewardIcon();
+    // killCount and lossCount of the player's side of a battle report; both 0 for another mail
+    // or a report without its generals.
+    void calculateKillandLoss();
+    // The type icon in `m_picNode`.
+    void addPicFlag();
+
+    bool isAttackerSide = false;  ///< the player stands on the attacking side of the row's report
+    int killCount = 0;            ///< the kills of the player's side
+    int lossCount = 0;            ///< the losses of the player's side
+
 protected:
     // How the two kinds of row differ in their touches.
     struct TouchRules {
@@ -84,8 +98,8 @@ protected:
                  const engine::Vec2& loadMorePoint);
     // The time line and the reward picture.
     void drawTimeAndReward();
-    // The summary, value labels and type icon of the preview.
-    void drawPreview(MailRowTexts::Kind kind);
+    // Which list the row stands in.
+    virtual MailRowTexts::Kind rowKind() const = 0;
     // The check box and the reward holder by the edit mode; the mark by `selected`.
     void placeEditMode(bool selected);
     // "mail_del_msg": the check box shows, unticked, in edit mode.

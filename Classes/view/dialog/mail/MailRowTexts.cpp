@@ -50,15 +50,7 @@ std::string scoutWho(const HVRMailInfo& mail, bool* found) {
 }
 
 void battlePreview(HVRMailInfo& mail, Kind kind, MailRowTexts::Preview& out) {
-    const bool detailed = mail.atkGen && mail.atkGen->count() > 0;
-    if (detailed) {
-        const std::vector<std::string> numbers =
-            HVRRecordHelpers::split(HVRMailController::getInstance()->calculateKillandLoss(&mail), "_");
-        if (numbers.size() >= 2) {
-            out.kills = static_cast<int>(std::strtol(numbers[0].c_str(), nullptr, 10));
-            out.losses = static_cast<int>(std::strtol(numbers[1].c_str(), nullptr, 10));
-        }
-    }
+    const bool detailed = MailRowTexts::killsAndLosses(mail, &out.kills, &out.losses);
     HVRMailController* controller = HVRMailController::getInstance();
     const bool attackerSide = controller->isPlayerAttacker(&mail);
     out.attackerSide = attackerSide;
@@ -297,6 +289,17 @@ std::string MailRowTexts::iconOf(const HVRMailInfo& mail, Kind kind) {
         picture = mail.pic;
     }
     return picture.empty() ? "mail_pic_flag_2.png" : picture + ".png";
+}
+
+bool MailRowTexts::killsAndLosses(const HVRMailInfo& mail, int* kills, int* losses) {
+    if (!mail.atkGen || mail.atkGen->count() == 0) return false;
+    const std::vector<std::string> numbers =
+        HVRRecordHelpers::split(HVRMailController::getInstance()->calculateKillandLoss(&mail), "_");
+    if (numbers.size() >= 2) {
+        *kills = static_cast<int>(std::strtol(numbers[0].c_str(), nullptr, 10));
+        *losses = static_cast<int>(std::strtol(numbers[1].c_str(), nullptr, 10));
+    }
+    return true;
 }
 
 MailRowTexts::Preview MailRowTexts::preview(HVRMailInfo& mail, Kind kind) {

@@ -42,6 +42,9 @@ public:
     }
     // The preview of a mail; a battle report's title is rewritten on the record.
     static Preview preview(HVRMailInfo& mail, Kind kind);
+    // A battle report's kills and losses of the player's side, read only when the report names its
+    // generals; false (and both left alone) otherwise.
+    static bool killsAndLosses(const HVRMailInfo& mail, int* kills, int* losses);
     // The type icon's picture of a mail box row.
     static std::string iconOf(const HVRMailInfo& mail, Kind kind);
 };

@@ -51,7 +51,7 @@ void MailSystemCell::refreshView() {
     if (m_nameText) m_nameText->setString(m_mail->displayName);
     drawTimeAndReward();
     refreshStatus();
-    drawPreview(MailRowTexts::Kind::kChannel);
+    addRewardIcon();
     if (m_mail->status == 0 && m_nameText) m_nameText->setString(MailRowTexts::cut(m_nameText->getString(), 23));
     placeEditMode(HVRMailController::getInstance()->isInOpMails(m_mail->uid, 0));
 }

@@ -26,4 +26,5 @@ private:
     MailSystemCell();
     bool init(HVRMailInfo* mail, engine::TableView* table);
     void onDeleteMailCommand() override;
+    MailRowTexts::Kind rowKind() const override { return MailRowTexts::Kind::kChannel; }
 };

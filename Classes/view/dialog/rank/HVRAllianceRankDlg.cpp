@@ -38,21 +38,9 @@ AllianceRankListCell* AllianceRankListCell::create(HVRAllianceRankInfo* row, int
 }
 
 bool AllianceRankListCell::init(HVRAllianceRankInfo* row, int index, int kind) {
-    if (!CCTableViewTouchIFCell::init()) return false;
-    if (Node* root = CCBLoadFile(kLayout, this, this)) setContentSize(root->getContentSize());
-    m_marks.useNumberFont();
+    if (!initRow(kLayout)) return false;
     setData(row, index, kind);
     return true;
-}
-
-void AllianceRankListCell::onEnter() {
-    CCTableViewTouchIFCell::onEnter();
-    setTouchEnabled(true);
-}
-
-void AllianceRankListCell::onExit() {
-    setTouchEnabled(false);
-    CCTableViewTouchIFCell::onExit();
 }
 
 void AllianceRankListCell::setData(HVRAllianceRankInfo* row, int index, int kind) {
@@ -82,8 +70,6 @@ void AllianceRankListCell::setData(HVRAllianceRankInfo* row, int index, int kind
     if (m_text3) m_text3->setString(CC_CMDITOAL(static_cast<long>(kind == 2 ? row->armyKill : row->fightpower)));
 }
 
-bool AllianceRankListCell::onTouchBegan(Touch* touch, Event*) { return m_marks.beginTap(touch); }
-
 void AllianceRankListCell::onTouchEnded(Touch* touch, Event*) {
     if (!m_row || !m_marks.endsAsTap(touch)) return;
     for (Node* up = getParent(); up; up = up->getParent())
@@ -91,14 +77,6 @@ void AllianceRankListCell::onTouchEnded(Touch* touch, Event*) {
             dialog->lookUpAlliance(m_row);
             return;
         }
-}
-
-SelectorResolver::MenuItemHandler AllianceRankListCell::onResolveCCBCCMenuItemSelector(Ref*, const std::string&) {
-    return {};
-}
-
-SelectorResolver::ControlHandler AllianceRankListCell::onResolveCCBCCControlSelector(Ref*, const std::string&) {
-    return {};
 }
 
 bool AllianceRankListCell::onAssignCCBMemberVariable(Ref* target, const std::string& memberName, Node* node) {
@@ -121,19 +99,16 @@ HVRAllianceRankDlg* HVRAllianceRankDlg::create(int kind) {
     return autoreleasedOrNull(dialog, dialog->init());
 }
 
-HVRAllianceRankDlg::~HVRAllianceRankDlg() {
-    if (m_table) m_table->setDataSource(nullptr);
-}
+HVRAllianceRankDlg::HVRAllianceRankDlg() : HVRRankListDlg(notice::kAllianceRank) {}
 
 bool HVRAllianceRankDlg::init() {
     if (!HVRBaseDialog::init()) return false;
     for (int sheet : kSheets) HVRLoadSprite::doResourceByCommonIndex(sheet, true);
     m_sheetsLoaded = true;
     if (Node* root = CCBLoadFile(kLayout, this, this)) setContentSize(root->getContentSize());
-    m_rows = Array::create();
     m_frame.stretchThroughBackground();
     m_frame.showCaptions();
-    m_table = m_frame.createTable(this);
+    createTable();
     getRankData();
     return true;
 }
@@ -146,18 +121,11 @@ void HVRAllianceRankDlg::cleanup() {
 }
 
 void HVRAllianceRankDlg::onEnter() {
-    HVRBaseDialog::onEnter();
-    HVRNotificationCenter::sharedNotificationCenter()->addObserver(this, &HVRAllianceRankDlg::refreashData,
-                                                                   notice::kAllianceRank);
+    HVRRankListDlg::onEnter();
     const bool kills = m_kind == 2;
     if (m_frame.textTitle2()) m_frame.textTitle2()->setString(text(kills ? "108109" : "102163"));
     setTitleName(kills ? HVRRankFrame::joinedText({"108102", "108108"})
                        : HVRRankFrame::joinedText({"108102", "102163", "108100"}));
-}
-
-void HVRAllianceRankDlg::onExit() {
-    HVRNotificationCenter::sharedNotificationCenter()->removeObserver(this, notice::kAllianceRank);
-    HVRBaseDialog::onExit();
 }
 
 // Only kind 1 has a list to ask for; the others show no spinner that nothing would take away.
@@ -166,8 +134,6 @@ void HVRAllianceRankDlg::getRankData() {
     HVRGameController::getInstance()->showWaitInterface();
     (new AllianceRankListCommand())->sendAndRelease();
 }
-
-void HVRAllianceRankDlg::refreashData(Ref*) { updateInfo(); }
 
 void HVRAllianceRankDlg::updateInfo() {
     HVRRankListInfo& ranks = HVRGlobalData::shared()->rankList;
@@ -181,17 +147,8 @@ void HVRAllianceRankDlg::updateInfo() {
             caption->setPositionX(0);
         }
     }
-    m_list.clear();
-    m_rows->removeAllObjects();
-    for (Ref* row : *ranks.allianceRanks)
-        if (auto* alliance = dynamic_cast<HVRAllianceRankInfo*>(row)) {
-            m_list.emplace_back(alliance);
-            m_rows->addObject(alliance);
-        }
-    if (m_table) m_table->reloadData();
+    showRows(ranks.allianceRanks.get());
 }
-
-void HVRAllianceRankDlg::onTipBtnClick(Ref*, Control::EventType) { HVRRankFrame::openTip(); }
 
 bool HVRAllianceRankDlg::lookUpAlliance(const HVRAllianceRankInfo* row) {
     if (!row || m_lookingUp) return false;
@@ -223,39 +180,4 @@ void HVRAllianceRankDlg::showAllianceInfo(Ref* object) {
             HVRDialogController::getInstance()->addDialogInView(page, true, false, false);
         return;
     }
-}
-
-ssize_t HVRAllianceRankDlg::numberOfCellsInTableView(TableView*) { return static_cast<ssize_t>(m_rows->count()); }
-
-Size HVRAllianceRankDlg::tableCellSizeForIndex(TableView*, ssize_t index) {
-    return HVRRankFrame::rowSize(index, m_list.size());
-}
-
-Size HVRAllianceRankDlg::cellSizeForTable(TableView*) {
-    return Size(HVRRankFrame::kRowWidth, HVRRankFrame::kRowHeight);
-}
-
-TableViewCell* HVRAllianceRankDlg::tableCellAtIndex(TableView* table, ssize_t index) {
-    if (index < 0 || static_cast<size_t>(index) >= m_list.size()) return nullptr;
-    HVRAllianceRankInfo* row = m_list[static_cast<size_t>(index)].get();
-    auto* cell = dynamic_cast<AllianceRankListCell*>(table->dequeueCell());
-    if (cell) cell->setData(row, static_cast<int>(index), m_kind);
-    else cell = AllianceRankListCell::create(row, static_cast<int>(index), m_kind);
-    return cell;
-}
-
-SelectorResolver::MenuItemHandler HVRAllianceRankDlg::onResolveCCBCCMenuItemSelector(Ref*, const std::string&) {
-    return {};
-}
-
-SelectorResolver::ControlHandler HVRAllianceRankDlg::onResolveCCBCCControlSelector(Ref* target,
-                                                                                   const std::string& selectorName) {
-    HVR_BIND_SELECTOR_TARGET_CHECK();
-    HVR_BIND_CONTROL_SELECTOR("onTipBtnClick", onTipBtnClick);
-    return {};
-}
-
-bool HVRAllianceRankDlg::onAssignCCBMemberVariable(Ref* target, const std::string& memberName, Node* node) {
-    HVR_BIND_TARGET_CHECK();
-    return m_frame.bind(memberName, node);
 }

@@ -1,25 +1,19 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "Engine.h"
-#include "Ext/GUI/CCTableViewTouchIFCell.h"
-#include "Ext/GUI/HVRTableViewDelegate.h"
 #include "Ext/HVRSafeObject.h"
 #include "model/HVRAllianceRankInfo.h"
-#include "view/dialog/HVRBaseDialog.h"
-#include "view/dialog/rank/HVRRankFrame.h"
-#include "view/dialog/rank/HVRRankRowMarks.h"
+#include "view/dialog/rank/HVRRankListDlg.h"
+#include "view/dialog/rank/HVRRankRowCell.h"
 
 class HVRLabel;
 
 // A row of the alliance ranking (layout "AllianceRankCell"): place mark, flag, "(tag)name", the
 // leader line and the kind's value. The own alliance's row is framed; a tap asks the dialog it
 // shows in to open that alliance's page.
-class AllianceRankListCell : public engine::SelectorResolver,
-                             public engine::MemberVariableAssigner,
-                             public CCTableViewTouchIFCell {
+class AllianceRankListCell : public HVRRankRowCell {
 public:
     static constexpr const char* kLayout = "AllianceRankCell";
     static constexpr float kFlagScale = 0.4f;
@@ -27,25 +21,16 @@ public:
 
     static AllianceRankListCell* create(HVRAllianceRankInfo* row, int index, int kind);
 
-    void onEnter() override;
-    void onExit() override;
-    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
 
     // The row is kept, not owned: the dialog's rows hold it.
     void setData(HVRAllianceRankInfo* row, int index, int kind);
-    void refreashData(engine::Ref*) {}
 
     HVRAllianceRankInfo* getRow() const { return m_row; }
-    const HVRRankRowMarks& marks() const { return m_marks; }
     HVRLabel* getNameText() const { return m_text1.get(); }
     HVRLabel* getLeaderText() const { return m_text2.get(); }
     HVRLabel* getValueText() const { return m_text3.get(); }
 
-    engine::SelectorResolver::MenuItemHandler onResolveCCBCCMenuItemSelector(engine::Ref* target,
-                                                                            const std::string& selectorName) override;
-    engine::SelectorResolver::ControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
-                                                                          const std::string& selectorName) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const std::string& memberName, engine::Node* node) override;
     std::string getDescription() const override { return "AllianceRankListCell"; }
 
@@ -53,38 +38,27 @@ private:
     AllianceRankListCell() = default;
     bool init(HVRAllianceRankInfo* row, int index, int kind);
 
-    HVRRankRowMarks m_marks;
     HVRSafeObject<HVRLabel> m_text1, m_text2, m_text3;
     HVRSafeObject<engine::Node> m_numnode, m_rankIcon, m_campNode;  ///< not filled
     HVRAllianceRankInfo* m_row = nullptr;
-    int m_index = 0;
-    int m_kind = 1;
 };
 
 // The alliance ranking (layout "AllianceRank"): kind 1 by power from "alliance.rank"; kind 2 (by
 // kills) loads nothing. The caption shows the own alliance's place, or 108105 without an alliance.
 // A row's tap searches the alliance by name ("al.search", page 1, type 1) and opens the found
 // entry of the row's uid; one search is in flight at a time.
-class HVRAllianceRankDlg : public HVRBaseDialog,
-                           public engine::SelectorResolver,
-                           public engine::MemberVariableAssigner,
-                           public engine::TableViewDataSource,
-                           public HVRTableViewDelegate {
+class HVRAllianceRankDlg : public HVRRankListDlg<HVRAllianceRankInfo, AllianceRankListCell> {
 public:
     static constexpr const char* kLayout = "AllianceRank";
 
     static HVRAllianceRankDlg* create(int kind);
-    ~HVRAllianceRankDlg() override;
 
     void onEnter() override;
-    void onExit() override;
     void cleanup() override;
 
     // Sends "alliance.rank" after showing the wait spinner for kind 1; any other kind does neither.
     void getRankData();
-    void updateInfo();
-    void refreashData(engine::Ref* object);
-    void onTipBtnClick(engine::Ref* sender, engine::Control::EventType event);
+    void updateInfo() override;
 
     // Searches the row's alliance unless a search is in flight; false when none was sent.
     bool lookUpAlliance(const HVRAllianceRankInfo* row);
@@ -92,35 +66,14 @@ public:
     void showAllianceInfo(engine::Ref* result);
     bool isLookingUp() const { return m_lookingUp; }
 
-    int getKind() const { return m_kind; }
-    const HVRRankFrame& frame() const { return m_frame; }
-    engine::TableView* getTable() const { return m_table.get(); }
-    const std::vector<HVRSafeObject<HVRAllianceRankInfo>>& getList() const { return m_list; }
-
-    engine::Size tableCellSizeForIndex(engine::TableView* table, ssize_t index) override;
-    engine::Size cellSizeForTable(engine::TableView* table) override;
-    engine::TableViewCell* tableCellAtIndex(engine::TableView* table, ssize_t index) override;
-    ssize_t numberOfCellsInTableView(engine::TableView* table) override;
-    void tableCellWillRecycle(engine::TableView*, engine::TableViewCell*) override {}
-
-    engine::SelectorResolver::MenuItemHandler onResolveCCBCCMenuItemSelector(engine::Ref* target,
-                                                                            const std::string& selectorName) override;
-    engine::SelectorResolver::ControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
-                                                                          const std::string& selectorName) override;
-    bool onAssignCCBMemberVariable(engine::Ref* target, const std::string& memberName, engine::Node* node) override;
     std::string getDescription() const override { return "HVRAllianceRankDlg"; }
 
 private:
-    HVRAllianceRankDlg() = default;
+    HVRAllianceRankDlg();
     bool init() override;
     void lookUpFailed(engine::Ref* result);
 
-    HVRRankFrame m_frame;
-    HVRSafeObject<engine::TableView> m_table;
-    int m_kind = 1;
     bool m_sheetsLoaded = false;
     bool m_lookingUp = false;       ///< a search waits for its reply
     std::string m_lookUpUid;        ///< the uid of the row searched for
-    HVRSafeObject<engine::Array> m_rows;
-    std::vector<HVRSafeObject<HVRAllianceRankInfo>> m_list;
 };

@@ -71,23 +71,11 @@ HVRPlayerRankCell::~HVRPlayerRankCell() {
 }
 
 bool HVRPlayerRankCell::init(HVRPlayerRankInfo* row, int index, int kind) {
-    if (!CCTableViewTouchIFCell::init()) return false;
-    if (Node* root = CCBLoadFile(kLayout, this, this)) setContentSize(root->getContentSize());
-    m_marks.useNumberFont();
+    if (!initRow(kLayout)) return false;
     m_headImg = HVRHeadImgNode::create();
     if (m_headImg) addChild(m_headImg.get());
     setData(row, index, kind);
     return true;
-}
-
-void HVRPlayerRankCell::onEnter() {
-    CCTableViewTouchIFCell::onEnter();
-    setTouchEnabled(true);
-}
-
-void HVRPlayerRankCell::onExit() {
-    setTouchEnabled(false);
-    CCTableViewTouchIFCell::onExit();
 }
 
 void HVRPlayerRankCell::setData(HVRPlayerRankInfo* row, int index, int kind) {
@@ -138,8 +126,6 @@ void HVRPlayerRankCell::setData(HVRPlayerRankInfo* row, int index, int kind) {
     if (m_text3) m_text3->setString(CC_CMDITOAL(value));
 }
 
-bool HVRPlayerRankCell::onTouchBegan(Touch* touch, Event*) { return m_marks.beginTap(touch); }
-
 void HVRPlayerRankCell::onTouchEnded(Touch* touch, Event*) {
     if (!m_row || !m_marks.endsAsTap(touch)) return;
     HVRPlayerInfo& own = HVRGlobalData::shared()->playerInfo;
@@ -152,14 +138,6 @@ void HVRPlayerRankCell::onTouchEnded(Touch* touch, Event*) {
         actions->InitCommonBtns(m_row->name, m_row->uid, true);
         HVRDialogController::getInstance()->addDialog(actions, false, true);
     }
-}
-
-SelectorResolver::MenuItemHandler HVRPlayerRankCell::onResolveCCBCCMenuItemSelector(Ref*, const std::string&) {
-    return {};
-}
-
-SelectorResolver::ControlHandler HVRPlayerRankCell::onResolveCCBCCControlSelector(Ref*, const std::string&) {
-    return {};
 }
 
 bool HVRPlayerRankCell::onAssignCCBMemberVariable(Ref* target, const std::string& memberName, Node* node) {
@@ -181,19 +159,16 @@ HVRPlayerRankDlg* HVRPlayerRankDlg::create(int kind) {
     return autoreleasedOrNull(dialog, dialog->init());
 }
 
-HVRPlayerRankDlg::~HVRPlayerRankDlg() {
-    if (m_table) m_table->setDataSource(nullptr);
-}
+HVRPlayerRankDlg::HVRPlayerRankDlg() : HVRRankListDlg(notice::kServerRank) {}
 
 bool HVRPlayerRankDlg::init() {
     if (!HVRBaseDialog::init()) return false;
     HVRLoadSprite::doResourceByCommonIndex(kSheet, true);
     m_sheetLoaded = true;
     if (Node* root = CCBLoadFile(kLayout, this, this)) setContentSize(root->getContentSize());
-    m_rows = Array::create();
     m_frame.stretchToWindow();
     m_frame.showCaptions();
-    m_table = m_frame.createTable(this);
+    createTable();
     getRankData();
     return true;
 }
@@ -205,16 +180,9 @@ void HVRPlayerRankDlg::cleanup() {
 }
 
 void HVRPlayerRankDlg::onEnter() {
-    HVRBaseDialog::onEnter();
-    HVRNotificationCenter::sharedNotificationCenter()->addObserver(this, &HVRPlayerRankDlg::refreashData,
-                                                                   notice::kServerRank);
+    HVRRankListDlg::onEnter();
     if (m_frame.textTitle2()) m_frame.textTitle2()->setString(valueHeaderOf(m_kind));
     setTitleName(titleOf(m_kind));
-}
-
-void HVRPlayerRankDlg::onExit() {
-    HVRNotificationCenter::sharedNotificationCenter()->removeObserver(this, notice::kServerRank);
-    HVRBaseDialog::onExit();
 }
 
 // A kind without a command shows no spinner: nothing would take it away but its time-out.
@@ -225,52 +193,8 @@ void HVRPlayerRankDlg::getRankData() {
     command->sendAndRelease();
 }
 
-void HVRPlayerRankDlg::refreashData(Ref*) { updateInfo(); }
-
 void HVRPlayerRankDlg::updateInfo() {
     HVRRankListInfo& ranks = HVRGlobalData::shared()->rankList;
     m_frame.showPlace(ranks.selfPlayerRank);
-    m_list.clear();
-    m_rows->removeAllObjects();
-    for (Ref* row : *ranks.playerRanks)
-        if (auto* player = dynamic_cast<HVRPlayerRankInfo*>(row)) {
-            m_list.emplace_back(player);
-            m_rows->addObject(player);
-        }
-    if (m_table) m_table->reloadData();
-}
-
-void HVRPlayerRankDlg::onTipBtnClick(Ref*, Control::EventType) { HVRRankFrame::openTip(); }
-
-ssize_t HVRPlayerRankDlg::numberOfCellsInTableView(TableView*) { return static_cast<ssize_t>(m_rows->count()); }
-
-Size HVRPlayerRankDlg::tableCellSizeForIndex(TableView*, ssize_t index) {
-    return HVRRankFrame::rowSize(index, m_list.size());
-}
-
-Size HVRPlayerRankDlg::cellSizeForTable(TableView*) { return Size(HVRRankFrame::kRowWidth, HVRRankFrame::kRowHeight); }
-
-TableViewCell* HVRPlayerRankDlg::tableCellAtIndex(TableView* table, ssize_t index) {
-    if (index < 0 || static_cast<size_t>(index) >= m_list.size()) return nullptr;
-    HVRPlayerRankInfo* row = m_list[static_cast<size_t>(index)].get();
-    auto* cell = dynamic_cast<HVRPlayerRankCell*>(table->dequeueCell());
-    if (cell) cell->setData(row, static_cast<int>(index), m_kind);
-    else cell = HVRPlayerRankCell::create(row, static_cast<int>(index), m_kind);
-    return cell;
-}
-
-SelectorResolver::MenuItemHandler HVRPlayerRankDlg::onResolveCCBCCMenuItemSelector(Ref*, const std::string&) {
-    return {};
-}
-
-SelectorResolver::ControlHandler HVRPlayerRankDlg::onResolveCCBCCControlSelector(Ref* target,
-                                                                                 const std::string& selectorName) {
-    HVR_BIND_SELECTOR_TARGET_CHECK();
-    HVR_BIND_CONTROL_SELECTOR("onTipBtnClick", onTipBtnClick);
-    return {};
-}
-
-bool HVRPlayerRankDlg::onAssignCCBMemberVariable(Ref* target, const std::string& memberName, Node* node) {
-    HVR_BIND_TARGET_CHECK();
-    return m_frame.bind(memberName, node);
+    showRows(ranks.playerRanks.get());
 }

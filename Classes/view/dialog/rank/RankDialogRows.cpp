@@ -17,6 +17,7 @@
 namespace {
 
 using Kind = HVRDialogEntry::Kind;
+using hvr_dialog_rows::omitted;
 
 }  // namespace
 
@@ -71,4 +72,6 @@ void rankDialogRows(HVRDialogRows& rows) {
     // The honour promotion pop-up: no screen opens it, its row does.
     entries.push_back({"HVRHonorUpDlg", HVRHonorUpDlg::kLayout, "show_ani", Kind::Dialog,
                        [] { return HVRHonorUpDlg::create(); }, ""});
+    entries.push_back(omitted("HVRRankListDlg", "the shared base of HVRPlayerRankDlg and HVRAllianceRankDlg"));
+    entries.push_back(omitted("HVRRankRowCell", "the shared base of HVRPlayerRankCell and AllianceRankListCell"));
 }
