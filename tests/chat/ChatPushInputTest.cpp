@@ -288,6 +288,14 @@ TEST_F(ChatPushInputTest, HandOversKeepTheNewestKeysAndADroppedKeyGivesJavaAnEmp
     ASSERT_TRUE(pushAndSettle(mailPushes));
     EXPECT_EQ(mails()->mailDataArrays.size(), ChatHandOver::kMaxHandOvers);
     EXPECT_EQ(gameHostCall("getMailDataArray", {"3"}), "");
+    // And the user records' (which Java may read again while they wait).
+    for (int i = 0; i < static_cast<int>(ChatHandOver::kMaxHandOvers) + extra; ++i)
+        chat()->getMultiUserInfoCallback(message(json{{"uids", {{{"uid", "u" + std::to_string(i)}}}}}));
+    EXPECT_EQ(chat()->userInfoArrays.size(), ChatHandOver::kMaxHandOvers);
+    EXPECT_EQ(gameHostCall("getUserInfoArray", {"0"}), "");
+    EXPECT_EQ(gameHostCall("getUserInfoArray", {"0"}), "(null)");
+    const std::string lastUser = std::to_string(ChatServiceTarvel::m_curUserInfoIndex - 1);
+    EXPECT_EQ(fieldsOf(gameHostCall("getUserInfoArray", {lastUser})).at(0), "u" + lastUser);
     // The newest still waits (its one element a mail record, not a server dictionary).
     const std::string newest = gameHostCall("getMailDataArray", {std::to_string(mails()->getCurNotifyMailDataIndex() - 1)});
     EXPECT_NE(newest, "(null)");
