@@ -114,7 +114,7 @@ Dictionary* chatPushMessage(int i) {
 // channel and handed over for the Java chat, which never takes it: no VM) beside the same
 // messages' records read into a std::deque kept at 500 (the anchor), in the same iteration. The
 // counters: the hand-over's arrays left waiting, the resident set after the run and its growth
-// over the run (the arrays of every push once stayed: 100,000 pushes grew it by 220 MB).
+// over the run (the arrays of every push once stayed: 100,000 pushes grew it by 166 MB).
 static void BM_ChatPushes100k(benchmark::State& state) {
     HVRGlobalData::shared()->setWorldTime(1700000000, 0);
     HVRGlobalData::shared()->playerInfo.setAllianceId("al-7");
