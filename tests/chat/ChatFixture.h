@@ -159,7 +159,8 @@ protected:
         for (const std::string& bytes : rawFrames) server.pushRaw(bytes);
         const int marker = ++m_pushMarker + 5000;
         server.push({{"cmd", "lord.recover.energy"}, {"params", {{"energy", marker}}}});
-        return pumpUntil([marker] { return HVRGlobalData::shared()->energy == marker; });
+        // Frames enough for a loaded machine; the wait ends as soon as the marker is in.
+        return pumpUntil([marker] { return HVRGlobalData::shared()->energy == marker; }, 3000);
     }
     // A push of "push.chat" with these params.
     static nlohmann::json chatPush(const nlohmann::json& params) { return {{"cmd", "push.chat"}, {"params", params}}; }

@@ -179,14 +179,18 @@ TEST_F(ChatPushInputTest, LongTextsAreCutByCharactersWhenTheRecordIsRead) {
 }
 
 TEST_F(ChatPushInputTest, WaitingNoticesAreTheNewestFewEachTextOnce) {
+    HVRLuaController* bar = HVRLuaController::getInstance();
+    ASSERT_TRUE(pushAndSettle({chatPush({{"post", "3"}, {"msg", "News 0"}})}));
+    ASSERT_NE(shownUpdate(), nullptr);
+    EXPECT_EQ(shownUpdate()->getText(), "News 0") << "the first shows at once";
+    // It stays until the test moves the bar on, whatever the frames' game time.
+    bar->getNoticeNode()->stopAllActions();
     std::vector<json> pushes;
-    for (int i = 0; i < 20; ++i) pushes.push_back(chatPush({{"post", "3"}, {"msg", "News " + std::to_string(i)}}));
+    for (int i = 1; i < 20; ++i) pushes.push_back(chatPush({{"post", "3"}, {"msg", "News " + std::to_string(i)}}));
     pushes.push_back(chatPush({{"post", "3"}, {"msg", "News 19"}}));
     pushes.push_back(chatPush({{"post", "3"}, {"msg", "News 18"}}));
     ASSERT_TRUE(pushAndSettle(pushes));
-    HVRLuaController* bar = HVRLuaController::getInstance();
-    ASSERT_NE(shownUpdate(), nullptr);
-    EXPECT_EQ(shownUpdate()->getText(), "News 0") << "the first shows at once";
+    EXPECT_EQ(shownUpdate()->getText(), "News 0");
     EXPECT_EQ(bar->getNoticeQueueSize(), HVRLuaController::kMaxQueuedNotices);
     // 14 dropped: the 1st, 2nd, 4th and 8th are logged.
     EXPECT_EQ(logged("notices wait; the oldest is dropped"), 4u);

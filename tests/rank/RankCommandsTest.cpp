@@ -230,7 +230,9 @@ TEST_F(RankCommandsTest, ARankingOfSixtyThousandRowsIsAppliedWholeAndReplacedWho
     for (int i = 0; i < kRows; ++i)
         rows.push_back({{"name", "P" + std::to_string(i)}, {"uid", std::to_string(i)}, {"power", 9000000 - i}});
     server.setReply("server.rank", {{"selfRanking", "7"}, {"serverRanking", rows}});
-    sendAndSettle(new PlayerRankListCommand());
+    (new PlayerRankListCommand())->sendAndRelease();
+    // The reader's thread builds the 9 MB reply: frames enough for a loaded machine.
+    ASSERT_TRUE(pumpUntil([this] { return posts.count(notice::kServerRank) == 1; }, 20000));
     const std::vector<std::string> names = playerNames();
     ASSERT_EQ(names.size(), static_cast<size_t>(kRows));
     EXPECT_EQ(names.front(), "P0");
