@@ -1,11 +1,16 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "Engine.h"
+#include "base/JsonReader.h"
 #include "command/RankListCommands.h"
 #include "controller/HVRDialogController.h"
 #include "model/HVRDictReader.h"
@@ -120,3 +125,86 @@ static void BM_PlayerRankReply(benchmark::State& state) {
 BENCHMARK(BM_PlayerRankReply)->Arg(smoke::sized(500, 20))->UseManualTime()->Unit(benchmark::kMillisecond);
 HVR_BENCH_ROW("BM_PlayerRankReply/500", "a 500-row \"server.rank\" reply through its command, the open ranking's list and table",
               "the same dictionaries read into a vector of plain structs", "structs_ms", "ratio <= 3");
+
+namespace {
+
+// The bytes of a "server.rank" reply of `rows` player rows as the server sends them.
+std::string rankReplyBytes(int rows) {
+    nlohmann::json list = nlohmann::json::array();
+    for (int i = 0; i < rows; ++i)
+        list.push_back({{"alliancename", i % 3 ? "North" : ""}, {"abbr", i % 3 ? "NRW" : ""},
+                        {"uid", "u" + std::to_string(20000 + i)}, {"pic", i % 2 ? "g012" : ""},
+                        {"name", "Player " + std::to_string(i)}, {"power", 5000000000LL - i * 997LL},
+                        {"armyKill", i * 31}, {"level", 40 - i % 30}, {"picVer", 0}, {"shili", i % 3 + 1},
+                        {"honor", i * 7}});
+    return nlohmann::json{{"cmd", "server.rank"},
+                          {"params", {{"selfRanking", "42"}, {"refreshTime", "1700000000000"}, {"serverRanking", list}}}}
+        .dump();
+}
+
+}  // namespace
+
+// The main thread's frame in which a "server.rank" reply of 60,000 rows is applied as the network
+// hands it over (the tree built from the bytes on the reader's thread, outside the timing): its
+// command rebuilds the rows and the open power ranking reloads its list and table, then the reply
+// is let go and the director draws the frame. Beside it, in the same iteration, a raw
+// nlohmann-json parse of the same bytes (the anchor). `longest_frame_ms`: the longest such frame.
+static void BM_PlayerRankReplyFrame(benchmark::State& state) {
+    const std::string writable = (std::filesystem::temp_directory_path() / "hvr-rank-frame-bench/").string();
+    std::filesystem::create_directories(writable);
+    startBenchClient(writable, [] { return HVRSceneContainer::create(); });
+    const int count = static_cast<int>(state.range(0));
+    const std::string bytes = rankReplyBytes(count);
+    HVRPlayerRankDlg* dialog = HVRPlayerRankDlg::create(1);
+    if (dialog) HVRDialogController::getInstance()->addDialogInView(dialog, true);
+    Director::getInstance()->mainLoop(1.0f / 60);
+    using Clock = std::chrono::steady_clock;
+    std::vector<double> ratios;
+    double anchorSeconds = 0, longest = 0;
+    size_t shown = 0;
+    bool anchorFirst = false;
+    for (auto _ : state) {
+        Dictionary* reply = readJsonObject(bytes.data(), bytes.size(), 64);
+        if (!reply) {
+            state.SkipWithError("the reply did not read");
+            break;
+        }
+        auto parseAnchor = [&] {
+            const Clock::time_point start = Clock::now();
+            nlohmann::json parsed = nlohmann::json::parse(bytes);
+            benchmark::DoNotOptimize(parsed);
+            return std::chrono::duration<double>(Clock::now() - start).count();
+        };
+        const double a1 = anchorFirst ? parseAnchor() : 0;
+        const Clock::time_point start = Clock::now();
+        auto* command = new PlayerRankListCommand();
+        command->handleRecieve(reply);
+        command->release();
+        reply->release();
+        Director::getInstance()->mainLoop(1.0f / 60);
+        const double frame = std::chrono::duration<double>(Clock::now() - start).count();
+        const double anchor = anchorFirst ? a1 : parseAnchor();
+        anchorFirst = !anchorFirst;
+        shown = dialog ? dialog->getList().size() : 0;
+        state.SetIterationTime(frame);
+        longest = std::max(longest, frame);
+        anchorSeconds += anchor;
+        ratios.push_back(anchor > 0 ? frame / anchor : 0);
+    }
+    if (!ratios.empty()) {
+        state.counters["nlohmann_ms"] = anchorSeconds * 1e3 / static_cast<double>(ratios.size());
+        state.counters["ratio"] = paired::median(ratios);
+        state.counters["longest_frame_ms"] = longest * 1e3;
+    }
+    if (shown != static_cast<size_t>(count)) state.SkipWithError("the rows were not all shown");
+    HVRDialogController::getInstance()->removeAllDialog();
+    HVRGlobalData::shared()->rankList.playerRanks->removeAllObjects();
+    Director::getInstance()->end();
+    std::error_code ec;
+    std::filesystem::remove_all(writable, ec);
+}
+BENCHMARK(BM_PlayerRankReplyFrame)->Arg(smoke::sized(60000, 50))->UseManualTime()->Unit(benchmark::kMillisecond);
+HVR_BENCH_ROW("BM_PlayerRankReplyFrame/60000",
+              "the frame in which a 60,000-row \"server.rank\" reply is applied (its command, the open ranking's "
+              "list and table, the reply let go; counter `longest_frame_ms`)",
+              "nlohmann-json parsing the same bytes", "nlohmann_ms", "longest_frame_ms < 100");

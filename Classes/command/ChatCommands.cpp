@@ -2,7 +2,6 @@
 
 #include <set>
 
-#include "Ext/ChatService/ChatServiceSnapshot.h"
 #include "Ext/ChatService/ChatServiceTarvel.h"
 #include "Ext/HVRChatNotifications.h"
 #include "Ext/HVRCommonUtils.h"
@@ -156,7 +155,7 @@ private:
         if (!members || members->count() == 0) return;
         const std::string founder = R::getString(room, "founder");
         const std::string roomName = R::getString(room, "roomName");
-        if (!id.empty()) mailBox()->getChatRoomIdArray()->addObject(String::create(id));
+        mailBox()->listChatRoom(id);
         const std::string memberUids = joinMemberUids(members);
         HVRMailInfo* mail = roomMail(id);
         if (!ChatServiceTarvel::enableNativeMail) {
@@ -255,8 +254,7 @@ private:
         for (const HVRSafeObject<Array>& part :
              HVRChatController::batchesOf(handed, HVRChatController::kHandOverBatch)) {
             const int index = mails->getCurNotifyMailDataIndex();
-            mails->mailDataArrays[index] = part;
-            ChatServiceSnapshot::shared().publish(ChatServiceSnapshot::Store::kMails, index, part.get());
+            mails->mailDataArrays.store(index, part.get());
             ChatServiceTarvel::notifyMailDataIndex(index, true);
             mails->setCurNotifyMailDataIndex(index + 1);
         }
@@ -569,7 +567,7 @@ void GetChatRoomListCommand::onSuccess(Dictionary* params) {
         auto* room = dynamic_cast<Dictionary*>(object);
         if (!room) continue;
         const std::string id = R::getString(room, "id");
-        if (!id.empty()) mails->getChatRoomIdArray()->addObject(String::create(id));
+        mails->listChatRoom(id);
         Array* members = R::findArray(room, "members");
         if (!members || members->count() == 0) continue;
         auto* last = dynamic_cast<String*>(room->objectForKey("msg"));

@@ -3,7 +3,6 @@
 #include <deque>
 #include <string>
 
-#include "Ext/ChatService/ChatServiceSnapshot.h"
 #include "Ext/ChatService/ChatServiceTarvel.h"
 #include "Ext/HVRChatNotifications.h"
 #include "Ext/HVRGameDataNotifications.h"
@@ -87,7 +86,9 @@ void ChatPush::handleResponse(Dictionary* message) {
         const double until = data->renewTime(static_cast<double>(data->getWorldTime()) * 1000) + kChatNoticeMs;
         HVRLuaController::getInstance()->addSystemUpdate(until, true, text, 3, "");
     }
-    if (R::has(params, "type") && (post == 6 || !isBlocked(R::getString(params, "senderUid"))))
+    // A "type" that is no whole number names no channel: the push is no chat line.
+    int type = 0;
+    if (R::readIfWholeInt(params, "type", type) && (post == 6 || !isBlocked(R::getString(params, "senderUid"))))
         HVRChatController::getInstance()->receiveChat(params);
     postPush(notice::kAllianceHelpNumChange);
 }
@@ -133,7 +134,7 @@ void ChatRoomMsgPush::handleResponse(Dictionary* message) {
         if (R::has(params, "sendLocalTime"))
             mails->removeChatRoomSelfMsg(roomId, record->fromUid, R::getString(params, "sendLocalTime"));
     }
-    if (bodyType == 0) mails->getChatRoomIdArray()->addObject(String::create(roomId));
+    if (bodyType == 0) mails->listChatRoom(roomId);
     if (ChatServiceTarvel::enableNativeMail && mails->getChatRoomEnable() && forJava->count() > 0) {
         mails->notifyMailMsgToAndroid(forJava, roomId, R::getString(params, "name"), false);
         if (bodyType == 5) ChatServiceTarvel::notifyChatRoomNameChanged(R::getString(body, "msg"));
@@ -204,8 +205,7 @@ void MailPush::handleResponse(Dictionary* message) {
     Array* list = Array::create();
     list->addObject(record);
     const int index = mails->getCurNotifyMailDataIndex();
-    mails->mailDataArrays[index] = list;
-    ChatServiceSnapshot::shared().publish(ChatServiceSnapshot::Store::kMails, index, list);
+    mails->mailDataArrays.store(index, list);
     ChatServiceTarvel::notifyMailDataIndex(index, false);
     mails->setCurNotifyMailDataIndex(index + 1);
 }

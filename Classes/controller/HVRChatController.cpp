@@ -69,6 +69,17 @@ bool startsWithHttps(const std::string& url) {
 
 HVRChatController* existingChat() { return HVRSingleton<HVRChatController>::existing(); }
 
+// An alliance line of the player's own alliance: the player is in one, and the line names no
+// other ("allianceId", "senderAllianceId").
+bool isOwnAllianceLine(const HVRChatInfo& record) {
+    const HVRPlayerInfo& player = HVRGlobalData::shared()->playerInfo;
+    if (!player.isInAlliance()) return false;
+    const std::string own = player.getAllianceId();
+    for (const std::string* named : {&record.allianceId, &record.senderAllianceId})
+        if (!named->empty() && *named != own) return false;
+    return true;
+}
+
 }  // namespace
 
 HVRChatController::HVRChatController() {
@@ -141,6 +152,10 @@ HVRChatInfo* HVRChatController::insertHistory(int channel, const HVRChatInfo& re
 
 void HVRChatController::receiveChat(Dictionary* params) {
     const HVRChatInfo record(params);
+    if (record.type == 2 && !isOwnAllianceLine(record)) {
+        logMessage("HVRChatController::receiveChat: an alliance line of no alliance of the player's is dropped");
+        return;
+    }
     if (record.type == 0) {
         storePushed(kingdomMessages, newestKingdomMessage, record);
         if (record.post == CHAT_POST_NOTICE && params) HVRLuaController::getInstance()->addChatNotice(params);
@@ -314,8 +329,7 @@ std::vector<HVRSafeObject<Array>> HVRChatController::batchesOf(Array* array, siz
 
 void HVRChatController::notifyChatMsgToAndroid(Array* array) {
     const int key = ChatServiceTarvel::m_curSendChatIndex;
-    sentChatArrays[key] = array ? array : Array::create();
-    ChatServiceSnapshot::shared().publish(ChatServiceSnapshot::Store::kChat, key, sentChatArrays[key].get());
+    sentChatArrays.store(key, array);
     ChatServiceTarvel::notifyMessageIndex(key, "0", "", false);
     ChatServiceTarvel::m_curSendChatIndex = key + 1;
 }
@@ -398,8 +412,7 @@ void HVRChatController::getMultiUserInfoCallback(Dictionary* params) {
     if (records->count() == 0) return;
     for (const HVRSafeObject<Array>& part : batchesOf(records, kHandOverBatch)) {
         const int key = ChatServiceTarvel::m_curUserInfoIndex;
-        userInfoArrays[key] = part;
-        ChatServiceSnapshot::shared().publish(ChatServiceSnapshot::Store::kUsers, key, part.get());
+        userInfoArrays.store(key, part.get());
         ChatServiceTarvel::notifyUserInfo(key);
         ChatServiceTarvel::m_curUserInfoIndex = key + 1;
     }

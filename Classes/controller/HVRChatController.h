@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Engine.h"
+#include "Ext/ChatService/ChatHandOver.h"
 #include "Ext/HVRSafeObject.h"
 #include "Ext/HVRSingleton.h"
 #include "model/HVRChatInfo.h"
@@ -71,9 +72,10 @@ public:
     std::deque<HVRChatInfo> boardMessages;
     HVRChatInfo newestKingdomMessage;  ///< the kingdom record of the highest "seqId" (0: none)
     HVRChatInfo newestAllianceMessage;
-    // Hand-overs to the Java chat by running key: message arrays, user-record arrays.
-    std::map<int, HVRSafeObject<engine::Array>> sentChatArrays;
-    std::map<int, HVRSafeObject<engine::Array>> userInfoArrays;
+    // Hand-overs to the Java chat by running key: message arrays, user-record arrays; at most
+    // ChatHandOver::kMaxHandOvers each.
+    ChatHandOver sentChatArrays{ChatServiceSnapshot::Store::kChat};
+    ChatHandOver userInfoArrays{ChatServiceSnapshot::Store::kUsers};
     // Every user record of the multi-user look-up, by uid.
     HVRSafeObject<engine::Dictionary> userCache{engine::Dictionary::create()};
     bool isNoticeOpen = false;         ///< the notice (horn) feature is on; nothing turns it on
@@ -93,7 +95,8 @@ public:
 
     // --- pushes and history ---
     // One pushed message: stored in its channel (0 and 2), the newest copy kept, handed to Java,
-    // "chat_update", the heads-up line refreshed.
+    // "chat_update", the heads-up line refreshed. An alliance line (2) is dropped unless the
+    // player is in an alliance and the line names no other.
     void receiveChat(engine::Dictionary* params);
     // The next older page of channel 0 or 2 while it may have more and its list is not full;
     // answers that (false for another channel).

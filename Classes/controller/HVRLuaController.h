@@ -36,6 +36,11 @@ public:
     static constexpr int kNoticeSceneTag = 99999;   ///< the notice over the scene: a notice is showing
     static constexpr int kNoticeDialogTag = 99998;  ///< the script's variant over dialogs
     static constexpr int kNoticeModelTag = 99997;   ///< the modal layer under a Lua notice
+    // Notices that wait at most: a newer one drops the oldest waiting (logged); a notice whose text
+    // waits already is not queued again.
+    static constexpr size_t kMaxQueuedNotices = 5;
+    // The characters a notice's texts keep (HVRRecordHelpers::boundText): what the bar shows.
+    static constexpr size_t kMaxNoticeChars = 500;
 
     // --- the engine ---
     // The game's bindings (the generated register_all_hvr, which reach the views), handed over by
@@ -77,7 +82,9 @@ public:
     void getActExcData();
 
     // --- the notice bar ---
+    // A chat notice: a copy of the dictionary with its texts cut to kMaxNoticeChars is kept.
     void addChatNotice(engine::Dictionary* notice);
+    // A system update; its tip is cut to kMaxNoticeChars.
     void addSystemUpdate(double countDown, bool isLogin, const std::string& tip, int type, const std::string& icon);
     // Shows one notice; takes over one reference to it (callers retain it first).
     void createChatNotice(engine::Dictionary* notice);
@@ -241,6 +248,9 @@ private:
     HVRPackJob m_packJob;
     long m_packStallSeconds = 30;
 
+    // Queues a notice that takes over one reference (released when it is not kept), within
+    // kMaxQueuedNotices and once per text.
+    void queueNotice(engine::Dictionary* notice);
     // Runs the entry script, calls a global function with the top `numArgs` values, keeps its
     // results (last returned first) and empties the stack.
     std::vector<engine::LuaResult> callLua(const char* function, int numArgs, int numResults);
@@ -261,7 +271,8 @@ private:
     bool luaPathAdded = false;
     bool engineStarted = false;
     engine::Node* noticeNode = nullptr;                  ///< retained while it exists
-    std::vector<engine::Dictionary*> noticeQueue;        ///< one reference each, oldest first
+    std::vector<engine::Dictionary*> noticeQueue;        ///< one reference each, oldest first; kMaxQueuedNotices
+    size_t droppedNotices = 0;                           ///< waiting notices dropped by the bound so far
     std::string lastSystemUpdate;                        ///< the tip of the last addSystemUpdate
     std::vector<ExchangeGiftStruct> exchangeGifts;
 };

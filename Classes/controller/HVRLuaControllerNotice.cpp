@@ -33,6 +33,27 @@ constexpr int kNoticeZOrder = 99999;
 
 bool tutorialRunning() { return HVRGuideController::getInstance()->isInTutorial(); }
 
+// The text a notice shows: a system update's tip, a chat notice's message.
+std::string noticeText(const Dictionary* notice) {
+    const bool update = HVRDictReader::getString(notice, "hintType") == kSystemUpdate;
+    return HVRDictReader::getString(notice, update ? "tip" : "msg");
+}
+
+// A copy of a chat notice whose texts are cut to what the bar shows; other values are shared.
+Dictionary* boundedNotice(const Dictionary* notice) {
+    Dictionary* copy = Dictionary::create();
+    for (const auto& [key, value] : *notice) {
+        if (auto* text = dynamic_cast<const String*>(value)) {
+            std::string bounded = text->getString();
+            HVRRecordHelpers::boundText(bounded, HVRLuaController::kMaxNoticeChars);
+            copy->setObject(String::create(bounded), key);
+        } else {
+            copy->setObject(value, key);
+        }
+    }
+    return copy;
+}
+
 // The recharge activity view of the month-card and recharge offers.
 void openRechargeView() {
     Dictionary* args = Dictionary::create();
@@ -55,19 +76,41 @@ Node* HVRLuaController::getChatNoticeContainer() {
     return noticeNode;
 }
 
+void HVRLuaController::queueNotice(Dictionary* notice) {
+    const std::string text = noticeText(notice);
+    for (const Dictionary* queued : noticeQueue) {
+        if (noticeText(queued) == text) {
+            notice->release();
+            return;
+        }
+    }
+    noticeQueue.push_back(notice);
+    if (noticeQueue.size() <= kMaxQueuedNotices) return;
+    ++droppedNotices;
+    // The 1st, 2nd, 4th, 8th... drop is logged: a flood of notices logs a few lines.
+    if ((droppedNotices & (droppedNotices - 1)) == 0)
+        logMessage("HVRLuaController: %zu notices wait; the oldest is dropped (%zu in all)", noticeQueue.size(),
+                   droppedNotices);
+    noticeQueue.front()->release();
+    noticeQueue.erase(noticeQueue.begin());
+}
+
 void HVRLuaController::addChatNotice(Dictionary* notice) {
     if (!notice || !HVRChatController::getInstance()->getIsNoticeOpen() || tutorialRunning()) return;
+    notice = boundedNotice(notice);
     notice->retain();
     const bool showing = noticeNode && noticeNode->getChildByTag(kNoticeSceneTag);
     if (showing || ChatServiceTarvel::isChatShowing) {
-        noticeQueue.push_back(notice);
+        queueNotice(notice);
     } else {
         createChatNotice(notice);
     }
 }
 
-void HVRLuaController::addSystemUpdate(double countDown, bool isLogin, const std::string& tip, int type,
+void HVRLuaController::addSystemUpdate(double countDown, bool isLogin, const std::string& text, int type,
                                        const std::string& icon) {
+    std::string tip = text;
+    HVRRecordHelpers::boundText(tip, kMaxNoticeChars);
     logMessage("HVRLuaController::addSystemUpdate %s (type %d, at %.0f, login %d, icon \"%s\")", tip.c_str(), type,
                countDown, isLogin ? 1 : 0, icon.c_str());
     lastSystemUpdate = tip;
@@ -82,7 +125,7 @@ void HVRLuaController::addSystemUpdate(double countDown, bool isLogin, const std
     notice->retain();
     const bool showing = noticeNode && noticeNode->getChildByTag(kNoticeSceneTag);
     if (type != 0 && showing) {
-        noticeQueue.push_back(notice);
+        queueNotice(notice);
         return;
     }
     if (type == 0 && noticeNode) {

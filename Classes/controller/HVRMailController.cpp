@@ -7,7 +7,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Ext/ChatService/ChatServiceSnapshot.h"
 #include "Ext/ChatService/ChatServiceTarvel.h"
 #include "Ext/HVRChatNotifications.h"
 #include "Ext/HVRCommonUtils.h"
@@ -51,8 +50,7 @@ HVRMailController::HVRMailController() : m_ownerThread(std::this_thread::get_id(
 void HVRMailController::notifyMailMsgToAndroid(engine::Array* list, const std::string& channelId,
                                                const std::string& extra, bool flag) {
     const int key = ChatServiceTarvel::m_curSendMailIndex;
-    chatMailArrays[key] = list ? list : engine::Array::create();
-    ChatServiceSnapshot::shared().publish(ChatServiceSnapshot::Store::kConversation, key, chatMailArrays[key].get());
+    chatMailArrays.store(key, list);
     ChatServiceTarvel::notifyMessageIndex(key, channelId, extra, flag);
     ChatServiceTarvel::m_curSendMailIndex = key + 1;
 }
@@ -932,8 +930,7 @@ void HVRMailController::handleMailMessageForOpen(HVRMailInfo* conversation) {
             engine::Array* chunk = engine::Array::create();
             for (size_t i = start; i < wrapped.size() && i < start + kChunk; ++i) chunk->addObject(wrapped[i].get());
             const int key = ChatServiceTarvel::m_curSendMailIndex;
-            chatMailArrays[key] = chunk;
-            ChatServiceSnapshot::shared().publish(ChatServiceSnapshot::Store::kConversation, key, chunk);
+            chatMailArrays.store(key, chunk);
             ChatServiceTarvel::notifyMessageIndex(key, conversation->fromUid, "", false);
             ChatServiceTarvel::m_curSendMailIndex = key + 1;
         }
@@ -1532,6 +1529,17 @@ void HVRMailController::confirmToQuitChatRoom() {
     if (CurChatRoom.empty()) return;
     quitChatRoom(CurChatRoom);
     CurChatRoom.clear();
+}
+
+void HVRMailController::listChatRoom(const std::string& roomId) {
+    engine::Array* rooms = getChatRoomIdArray();
+    if (roomId.empty() || !rooms) return;
+    for (engine::Ref* listed : *rooms)
+        if (auto* id = dynamic_cast<engine::String*>(listed); id && id->getString() == roomId) return;
+    rooms->addObject(engine::String::create(roomId));
+    if (rooms->count() <= kMaxChatRooms) return;
+    engine::logMessage("HVRMailController: more than %zu chat rooms; the oldest is no longer listed", kMaxChatRooms);
+    rooms->removeObjectAtIndex(0);
 }
 
 void HVRMailController::quitAllChatRoom() {

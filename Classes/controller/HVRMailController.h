@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Engine.h"
+#include "Ext/ChatService/ChatHandOver.h"
 #include "Ext/HVRSafeObject.h"
 #include "Ext/HVRSingleton.h"
 
@@ -299,16 +300,20 @@ public:
     virtual void setIsNewMailUIEnable(bool on) { m_newMailUI = on; }
     virtual bool getChatRoomEnable() const { return m_chatRoom; }
     virtual void setChatRoomEnable(bool on) { m_chatRoom = on; }
-    // The ids of the player's chat rooms (engine texts).
+    // The ids of the player's chat rooms (engine texts), each once, at most kMaxChatRooms.
     virtual engine::Array* getChatRoomIdArray() const { return m_chatRoomIds.get(); }
+    static constexpr size_t kMaxChatRooms = 500;
+    // Lists a room's id unless it is listed or empty; beyond kMaxChatRooms the oldest goes (logged).
+    void listChatRoom(const std::string& roomId);
     // The running key of the mail-record hand-over.
     int getCurNotifyMailDataIndex() const { return m_curNotifyMailDataIndex; }
     void setCurNotifyMailDataIndex(int index) { m_curNotifyMailDataIndex = index; }
     // Hand-overs to the Java mail list by key: arrays of server mail dictionaries or of pushed mail
     // records; arrays of
     // HVRChatMailInfo of a conversation or chat room (key ChatServiceTarvel::m_curSendMailIndex).
-    std::map<int, HVRSafeObject<engine::Array>> mailDataArrays;
-    std::map<int, HVRSafeObject<engine::Array>> chatMailArrays;
+    // At most ChatHandOver::kMaxHandOvers each.
+    ChatHandOver mailDataArrays{ChatServiceSnapshot::Store::kMails};
+    ChatHandOver chatMailArrays{ChatServiceSnapshot::Store::kConversation};
     // The item rewards and the reply of a batch reward collected in the Java mail list, shown when
     // the game resumes.
     HVRSafeObject<engine::Array> pendingToolRewards{engine::Array::create()};

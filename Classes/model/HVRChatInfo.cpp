@@ -46,7 +46,8 @@ HVRChatInfo::HVRChatInfo(const engine::Dictionary* d) {
     itemId = R::getInt(d, "itemId");
     R::readIfPresent(d, "senderPicVer", senderPicVer);
     sendLocalTime = R::getString(d, "sendLocalTime");
-    R::readIfPresent(d, "seqId", seqId);
+    // Only a whole number: a clamped seq would stay the newest for good.
+    R::readIfWholeInt(d, "seqId", seqId);
     R::readIfPresent(d, "lastUpdateTime", lastUpdateTime);
     reportAtt = R::getString(d, "reportAtt");
     reportDef = R::getString(d, "reportDef");
@@ -65,7 +66,16 @@ HVRChatInfo::HVRChatInfo(const engine::Dictionary* d) {
     honor = R::getInt(d, "honor");
     setSenderPic(R::getString(d, "senderPic"));
     R::readIfPresent(d, "icon", senderPic);
+    boundTexts();
     composeMessage();
+}
+
+void HVRChatInfo::boundTexts() {
+    for (std::string* text : {&msg, &translationMsg, &lotteryInfo}) HVRRecordHelpers::boundText(*text, kMaxTextChars);
+    for (std::string* text : {&senderUid, &senderName, &asn, &originalLang, &banGmName, &officer, &allianceId,
+                              &senderAllianceId, &sendLocalTime, &reportAtt, &reportDef, &reportLang, &reportUid,
+                              &reportAttAbbr, &reportDefAbbr, &sharedReportUid, &teamUuid, &senderPic})
+        HVRRecordHelpers::boundText(*text, kMaxNameChars);
 }
 
 void HVRChatInfo::setSenderPic(const std::string& pic) {

@@ -24,8 +24,17 @@ enum HVRChatPostKind {
 // the chat controller's lists.
 class HVRChatInfo {
 public:
+    // The characters a text read from the wire keeps (HVRRecordHelpers::boundText): what a chat
+    // line shows of a message, far above the 500 the chat window lets a player type.
+    static constexpr size_t kMaxTextChars = 1000;
+    // The same for a name, tag, id, picture or key: what a chat line shows of a name, as the
+    // world's tile texts.
+    static constexpr size_t kMaxNameChars = 64;
+
     HVRChatInfo() = default;
-    // Reads the server dictionary; a null dictionary reads as an empty one.
+    // Reads the server dictionary; a null dictionary reads as an empty one. Texts longer than a
+    // chat line shows are cut (kMaxTextChars, kMaxNameChars); a "seqId" that is no whole number
+    // within int's range is refused (left 0), never clamped.
     explicit HVRChatInfo(const engine::Dictionary* dict);
 
     // A name without "g0" or with ".png" is kept, an empty one becomes "g026.png", any other
@@ -56,7 +65,7 @@ public:
     int itemId = 0;                 ///< "itemId"
     int senderPicVer = 0;           ///< "senderPicVer"
     std::string sendLocalTime;      ///< "sendLocalTime"
-    int seqId = 0;                  ///< "seqId"
+    int seqId = 0;                  ///< "seqId"; 0 when absent or refused
     int lastUpdateTime = 0;         ///< "lastUpdateTime"
     int reserved = 0;               ///< filled by nothing
     std::string reportAtt;          ///< "reportAtt": attacker of a shared report
@@ -87,5 +96,7 @@ public:
     int64_t recordKey = 0;          ///< the chat controller's key of a stored record; 0 for one it never stored
 
 private:
+    // Cuts every text read from the wire to what its use shows.
+    void boundTexts();
     void composeMessage();
 };

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <charconv>
+#include <limits>
 #include <cmath>
 #include <cctype>
 #include <cstdio>
@@ -55,6 +57,56 @@ bool HVRDictReader::isDecimalText(const std::string& text) {
     for (char c : text)
         if (!std::isdigit(static_cast<unsigned char>(c)) && !std::strchr("+-.eE", c)) return false;
     return isFiniteText(text);
+}
+
+namespace {
+
+template <typename Whole>
+bool wholeOf(const Ref* value, Whole& out) {
+    if (auto* text = dynamic_cast<const String*>(value)) {
+        const std::string& digits = text->getString();
+        const char* begin = digits.data();
+        const char* end = begin + digits.size();
+        // from_chars takes a minus sign only; a plus before a minus is no number.
+        if (begin != end && *begin == '+' && end - begin > 1 && begin[1] != '-') ++begin;
+        Whole parsed = 0;
+        const auto [stop, error] = std::from_chars(begin, end, parsed);
+        if (begin == end || error != std::errc() || stop != end) return false;
+        out = parsed;
+        return true;
+    }
+    if (auto* number = dynamic_cast<const Integer*>(value)) {
+        out = number->getValue();
+        return true;
+    }
+    double number = 0;
+    if (auto* d = dynamic_cast<const Double*>(value)) {
+        number = d->getValue();
+    } else if (auto* f = dynamic_cast<const Float*>(value)) {
+        number = f->getValue();
+    } else {
+        return false;
+    }
+    // Below the type's top as a double: 2^63 itself is out of an int64_t's range.
+    constexpr double kLowest = static_cast<double>(std::numeric_limits<Whole>::min());
+    constexpr double kAboveTop = -kLowest;
+    if (!std::isfinite(number) || std::trunc(number) != number || number < kLowest || number >= kAboveTop)
+        return false;
+    out = static_cast<Whole>(number);
+    return true;
+}
+
+}  // namespace
+
+bool HVRDictReader::toWholeInt(const Ref* value, int& out) { return wholeOf(value, out); }
+bool HVRDictReader::toWholeInt(const Ref* value, int64_t& out) { return wholeOf(value, out); }
+
+bool HVRDictReader::readIfWholeInt(const Dictionary* dict, const std::string& key, int& field) {
+    return toWholeInt(lookUp(dict, key), field);
+}
+
+bool HVRDictReader::readIfWholeInt(const Dictionary* dict, const std::string& key, int64_t& field) {
+    return toWholeInt(lookUp(dict, key), field);
 }
 
 int HVRDictReader::toInt(const Ref* value) {

@@ -69,6 +69,17 @@ public:
         return true;
     }
 
+    // readIfWholeInt: a whole decimal integer within the field's range is under the key
+    // (toWholeInt); anything else (absent, a fraction, exponent form, out of range, not a number)
+    // counts as absent and leaves the field.
+    static bool readIfWholeInt(const engine::Dictionary* dict, const std::string& key, int& field);
+    static bool readIfWholeInt(const engine::Dictionary* dict, const std::string& key, int64_t& field);
+    // The value is a whole integer within out's range: a text of decimal digits with at most a
+    // leading sign ("12", "-5"; not "", " 12", "1.0", "1e3", "abc", "99999999999" for an int), or a
+    // numeric value object holding such a number. Sets out and answers true only then.
+    static bool toWholeInt(const engine::Ref* value, int& out);
+    static bool toWholeInt(const engine::Ref* value, int64_t& out);
+
     // The same conversions for one value object.
     static int toInt(const engine::Ref* value);
     static int64_t toInt64(const engine::Ref* value);

@@ -46,6 +46,7 @@ TEST_F(ChatControllerTest, APushIsStoredInItsChannelAndHandedToJava) {
     chat()->setIsNoticeOpen(true);
     ChatServiceTarvel::isChatShowing = true;
     const size_t queued = HVRLuaController::getInstance()->getNoticeQueueSize();
+    data()->playerInfo.setAllianceId("al-7");  // alliance lines are the player's own alliance's only
     chat()->receiveChat(message({{"type", "2"}, {"seqId", "1"}, {"post", "6"}}));
     EXPECT_EQ(HVRLuaController::getInstance()->getNoticeQueueSize(), queued);
     EXPECT_EQ(chat()->allianceMessages.size(), 1u);

@@ -151,6 +151,20 @@ protected:
         command->sendAndRelease();
         ASSERT_TRUE(waitFor(name, before + 1)) << name;
     }
+    // Pushes the messages (and raw frames: length header and body as they stand), then an energy
+    // push as a marker, and steps frames until the marker is applied: everything before it was
+    // handled or dropped.
+    bool pushAndSettle(const std::vector<nlohmann::json>& messages, const std::vector<std::string>& rawFrames = {}) {
+        for (const nlohmann::json& m : messages) server.push(m);
+        for (const std::string& bytes : rawFrames) server.pushRaw(bytes);
+        const int marker = ++m_pushMarker + 5000;
+        server.push({{"cmd", "lord.recover.energy"}, {"params", {{"energy", marker}}}});
+        // Frames enough for a loaded machine; the wait ends as soon as the marker is in.
+        return pumpUntil([marker] { return HVRGlobalData::shared()->energy == marker; }, 3000);
+    }
+    // A push of "push.chat" with these params.
+    static nlohmann::json chatPush(const nlohmann::json& params) { return {{"cmd", "push.chat"}, {"params", params}}; }
+
     // The message of the open one-button notice; empty when none is open.
     static std::string shownNotice() {
         auto* dialog = dynamic_cast<HVRYesNoDlg*>(HVRDialogController::getInstance()->getCurrentDialog());
@@ -165,4 +179,7 @@ protected:
     }
 
     PostLog posts;
+
+private:
+    int m_pushMarker = 0;
 };

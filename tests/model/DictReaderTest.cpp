@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -138,6 +139,67 @@ TEST_F(DictReaderTest, NumbersAreFiniteValuesOrWholeDecimalTexts) {
              {"i", true}, {"b", true}, {"inf", false}, {"f", true}, {"dict", false}, {"missing", false}})
         EXPECT_EQ(R::hasNumber(d, key), number) << key;
     EXPECT_FALSE(R::hasNumber(nullptr, "k"));
+}
+
+// The checked read: only a whole number within the field's range sets it; nothing is clamped or
+// read by its leading digits.
+TEST_F(DictReaderTest, WholeIntegersReadOnlyWithinTheFieldsRange) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        const char* name;
+        Ref* value;  // null: the key is missing
+        bool isInt;
+        int intValue;
+        bool isInt64;
+        int64_t int64Value;
+    } cases[] = {
+        {"12", String::create("12"), true, 12, true, 12},
+        {"-5", String::create("-5"), true, -5, true, -5},
+        {"+7", String::create("+7"), true, 7, true, 7},
+        {"007", String::create("007"), true, 7, true, 7},
+        {"int's top", String::create("2147483647"), true, INT_MAX, true, INT_MAX},
+        {"int's bottom", String::create("-2147483648"), true, INT_MIN, true, INT_MIN},
+        {"past int's top", String::create("2147483648"), false, 0, true, 2147483648LL},
+        {"99999999999", String::create("99999999999"), false, 0, true, 99999999999LL},
+        {"past int64's top", String::create("9223372036854775808"), false, 0, false, 0},
+        {"1e300", String::create("1e300"), false, 0, false, 0},
+        {"1e3", String::create("1e3"), false, 0, false, 0},
+        {"1.0", String::create("1.0"), false, 0, false, 0},
+        {"empty", String::create(""), false, 0, false, 0},
+        {"sign alone", String::create("-"), false, 0, false, 0},
+        {"+-5", String::create("+-5"), false, 0, false, 0},
+        {"leading blank", String::create(" 12"), false, 0, false, 0},
+        {"trailing blank", String::create("12 "), false, 0, false, 0},
+        {"12abc", String::create("12abc"), false, 0, false, 0},
+        {"abc", String::create("abc"), false, 0, false, 0},
+        {"0x10", String::create("0x10"), false, 0, false, 0},
+        {"nan text", String::create("nan"), false, 0, false, 0},
+        {"integer object", Integer::create(-7), true, -7, true, -7},
+        {"whole double", Double::create(3.0), true, 3, true, 3},
+        {"fraction", Double::create(2.5), false, 0, false, 0},
+        {"double past int", Double::create(3e9), false, 0, true, 3000000000LL},
+        {"double 2^63", Double::create(9223372036854775808.0), false, 0, false, 0},
+        {"huge double", Double::create(1e300), false, 0, false, 0},
+        {"not-a-number", Double::create(nan), false, 0, false, 0},
+        {"whole float", Float::create(4.0f), true, 4, true, 4},
+        {"flag", Bool::create(true), false, 0, false, 0},
+        {"dictionary", Dictionary::create(), false, 0, false, 0},
+        {"missing", nullptr, false, 0, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Dictionary* d = Dictionary::create();
+        if (c.value) d->setObject(c.value, "k");
+        int number = 99;
+        int64_t wide = 99;
+        EXPECT_EQ(R::readIfWholeInt(d, "k", number), c.isInt);
+        EXPECT_EQ(number, c.isInt ? c.intValue : 99) << "a refused value leaves the field";
+        EXPECT_EQ(R::readIfWholeInt(d, "k", wide), c.isInt64);
+        EXPECT_EQ(wide, c.isInt64 ? c.int64Value : 99);
+    }
+    int untouched = 5;
+    EXPECT_FALSE(R::readIfWholeInt(nullptr, "k", untouched));
+    EXPECT_EQ(untouched, 5);
 }
 
 TEST_F(DictReaderTest, SmallConvertersClampAndTruncate) {

@@ -222,4 +222,27 @@ TEST_F(RankCommandsTest, UnreadableRepliesApplyOnlyWhatReadsWhole) {
     EXPECT_EQ(equipPowers(ranks().localEquipRanks.get()), std::vector<int>{5});
 }
 
+// A ranking of 60,000 rows through the Java client is applied whole, and a small one after it
+// replaces it. (How long its frame takes is BM_PlayerRankReplyFrame's.)
+TEST_F(RankCommandsTest, ARankingOfSixtyThousandRowsIsAppliedWholeAndReplacedWhole) {
+    constexpr int kRows = 60000;
+    json rows = json::array();
+    for (int i = 0; i < kRows; ++i)
+        rows.push_back({{"name", "P" + std::to_string(i)}, {"uid", std::to_string(i)}, {"power", 9000000 - i}});
+    server.setReply("server.rank", {{"selfRanking", "7"}, {"serverRanking", rows}});
+    (new PlayerRankListCommand())->sendAndRelease();
+    // The reader's thread builds the 9 MB reply: frames enough for a loaded machine.
+    ASSERT_TRUE(pumpUntil([this] { return posts.count(notice::kServerRank) == 1; }, 20000));
+    const std::vector<std::string> names = playerNames();
+    ASSERT_EQ(names.size(), static_cast<size_t>(kRows));
+    EXPECT_EQ(names.front(), "P0");
+    EXPECT_EQ(names.back(), "P" + std::to_string(kRows - 1));
+    EXPECT_EQ(ranks().selfPlayerRank, 7);
+    EXPECT_EQ(posts.count(notice::kServerRank), 1);
+
+    server.setReply("server.rank", {{"serverRanking", {{{"name", "Ann"}, {"uid", "1"}, {"power", "10"}}}}});
+    sendAndSettle(new PlayerRankListCommand());
+    EXPECT_EQ(playerNames(), std::vector<std::string>{"Ann"});
+}
+
 }  // namespace

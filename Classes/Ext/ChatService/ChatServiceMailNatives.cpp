@@ -65,12 +65,15 @@ JNIEXPORT jobjectArray JNICALL Java_com_fernwick_chatservice_host_GameHost_getMa
     if (!env || index < 0) return nullptr;
     Snapshot::Items<Snapshot::Mail> items;
     std::uintptr_t source = 0;
-    if (!Snapshot::shared().takeMails(index, items, source)) return nullptr;
-    onMain([index, source] {
-        auto& map = mails()->mailDataArrays;
-        auto found = map.find(index);
-        if (found != map.end() && reinterpret_cast<std::uintptr_t>(found->second.get()) == source) map.erase(found);
-    });
+    const Snapshot::Taken taken = Snapshot::shared().takeMails(index, items, source);
+    if (taken == Snapshot::Taken::kNone) return nullptr;
+    if (taken == Snapshot::Taken::kItems) {
+        onMain([index, source] {
+            auto& map = mails()->mailDataArrays;
+            auto found = map.find(index);
+            if (found != map.end() && reinterpret_cast<std::uintptr_t>(found->second.get()) == source) map.erase(found);
+        });
+    }
     JavaModel model(env, kMailData);
     jobjectArray array = model.newArray(items.size());
     if (!array) return nullptr;

@@ -152,7 +152,9 @@ JNIEXPORT jobjectArray JNICALL Java_com_fernwick_chatservice_host_GameHost_getCh
 JNIEXPORT jobjectArray JNICALL Java_com_fernwick_chatservice_host_GameHost_getUserInfoArray(JNIEnv* env, jobject,
                                                                                          jint index) {
     Snapshot::Items<Snapshot::User> users;
-    if (!env || !Snapshot::shared().users(index, users)) return nullptr;
+    if (!env) return nullptr;
+    const Snapshot::Taken taken = Snapshot::shared().users(index, users);
+    if (taken == Snapshot::Taken::kNone) return nullptr;
     JavaModel model(env, kUserInfo);
     jobjectArray array = model.newArray(users.size());
     if (!array) return nullptr;
@@ -187,8 +189,9 @@ JNIEXPORT jobjectArray JNICALL Java_com_fernwick_chatservice_host_GameHost_getCh
     const Snapshot::Store store = from == "0" ? Snapshot::Store::kChat : Snapshot::Store::kConversation;
     Snapshot::Items<Snapshot::Message> items;
     std::uintptr_t address = 0;
-    if (!Snapshot::shared().takeMessages(store, index, items, address)) return nullptr;
-    dropHandedOver(store, index, address);
+    const Snapshot::Taken taken = Snapshot::shared().takeMessages(store, index, items, address);
+    if (taken == Snapshot::Taken::kNone) return nullptr;
+    if (taken == Snapshot::Taken::kItems) dropHandedOver(store, index, address);
     return msgItems(env, items);
 }
 

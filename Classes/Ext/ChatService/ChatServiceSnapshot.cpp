@@ -1,5 +1,7 @@
 #include "Ext/ChatService/ChatServiceSnapshot.h"
 
+#include <algorithm>
+
 #include "model/HVRChatInfo.h"
 #include "model/HVRChatMailInfo.h"
 #include "model/HVRDictReader.h"
@@ -116,6 +118,18 @@ std::optional<ChatServiceSnapshot::Mail> ChatServiceSnapshot::mailOf(engine::Ref
     return m;
 }
 
+ChatServiceSnapshot::Dropped& ChatServiceSnapshot::droppedOf(Store store) {
+    return m_dropped[static_cast<int>(store)];
+}
+
+bool ChatServiceSnapshot::takeDropped(Store store, int key) {
+    Dropped& dropped = droppedOf(store);
+    auto found = std::find(dropped.begin(), dropped.end(), key);
+    if (found == dropped.end()) return false;
+    dropped.erase(found);
+    return true;
+}
+
 void ChatServiceSnapshot::publish(Store store, int key, engine::Array* array) {
     switch (store) {
         case Store::kChat:
@@ -123,25 +137,45 @@ void ChatServiceSnapshot::publish(Store store, int key, engine::Array* array) {
             Entry<Message> entry{addressOf(array), copyOf<Message>(array, &messageOf)};
             std::lock_guard<std::mutex> lock(m_mutex);
             (store == Store::kChat ? m_chat : m_conversation)[key] = std::move(entry);
+            takeDropped(store, key);
             break;
         }
         case Store::kUsers: {
             Entry<User> entry{addressOf(array), copyOf<User>(array, &userOf)};
             std::lock_guard<std::mutex> lock(m_mutex);
             m_users[key] = std::move(entry);
+            takeDropped(store, key);
             break;
         }
         case Store::kMails: {
             Entry<Mail> entry{addressOf(array), copyOf<Mail>(array, &mailOf)};
             std::lock_guard<std::mutex> lock(m_mutex);
             m_mails[key] = std::move(entry);
+            takeDropped(store, key);
             break;
         }
     }
 }
 
+void ChatServiceSnapshot::drop(Store store, int key) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto forget = [key](auto& map) { return map.erase(key) > 0; };
+    bool held = false;
+    switch (store) {
+        case Store::kChat: held = forget(m_chat); break;
+        case Store::kConversation: held = forget(m_conversation); break;
+        case Store::kUsers: held = forget(m_users); break;
+        case Store::kMails: held = forget(m_mails); break;
+    }
+    if (!held) return;
+    Dropped& dropped = droppedOf(store);
+    dropped.push_back(key);
+    if (dropped.size() > kMaxDroppedKeys) dropped.pop_front();
+}
+
 void ChatServiceSnapshot::clear(Store store) {
     std::lock_guard<std::mutex> lock(m_mutex);
+    droppedOf(store).clear();
     switch (store) {
         case Store::kChat: m_chat.clear(); break;
         case Store::kConversation: m_conversation.clear(); break;
@@ -170,33 +204,36 @@ std::uintptr_t ChatServiceSnapshot::sourceOf(Store store, int key) const {
     return 0;
 }
 
-bool ChatServiceSnapshot::takeMessages(Store store, int key, Items<Message>& out, std::uintptr_t& source) {
+ChatServiceSnapshot::Taken ChatServiceSnapshot::takeMessages(Store store, int key, Items<Message>& out,
+                                                             std::uintptr_t& source) {
     std::lock_guard<std::mutex> lock(m_mutex);
     auto& map = store == Store::kChat ? m_chat : m_conversation;
     auto found = map.find(key);
-    if (found == map.end() || found->second.items.empty()) return false;
+    if (found == map.end()) return takeDropped(store, key) ? Taken::kDropped : Taken::kNone;
+    if (found->second.items.empty()) return Taken::kNone;
     out = std::move(found->second.items);
     source = found->second.source;
     map.erase(found);
-    return true;
+    return Taken::kItems;
 }
 
-bool ChatServiceSnapshot::users(int key, Items<User>& out) const {
+ChatServiceSnapshot::Taken ChatServiceSnapshot::users(int key, Items<User>& out) {
     std::lock_guard<std::mutex> lock(m_mutex);
     auto found = m_users.find(key);
-    if (found == m_users.end()) return false;
+    if (found == m_users.end()) return takeDropped(Store::kUsers, key) ? Taken::kDropped : Taken::kNone;
     out = found->second.items;
-    return true;
+    return Taken::kItems;
 }
 
-bool ChatServiceSnapshot::takeMails(int key, Items<Mail>& out, std::uintptr_t& source) {
+ChatServiceSnapshot::Taken ChatServiceSnapshot::takeMails(int key, Items<Mail>& out, std::uintptr_t& source) {
     std::lock_guard<std::mutex> lock(m_mutex);
     auto found = m_mails.find(key);
-    if (found == m_mails.end() || found->second.items.empty()) return false;
+    if (found == m_mails.end()) return takeDropped(Store::kMails, key) ? Taken::kDropped : Taken::kNone;
+    if (found->second.items.empty()) return Taken::kNone;
     out = std::move(found->second.items);
     source = found->second.source;
     m_mails.erase(found);
-    return true;
+    return Taken::kItems;
 }
 
 ChatServiceSnapshot::Values ChatServiceSnapshot::values() const {

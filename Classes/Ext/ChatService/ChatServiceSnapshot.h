@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -51,6 +52,14 @@ public:
     using Items = std::vector<std::optional<T>>;
     // The hand-over dictionaries.
     enum class Store { kChat, kConversation, kUsers, kMails };
+    // What a take found under a key.
+    enum class Taken {
+        kNone,     ///< nothing: never published, taken already, or empty
+        kItems,    ///< the copy, handed out
+        kDropped,  ///< dropped by the hand-over's bound before Java asked: an empty array for Java
+    };
+    // Dropped keys a store remembers; beyond this the oldest is forgotten.
+    static constexpr size_t kMaxDroppedKeys = 256;
 
     // The game values of the value natives.
     struct Values {
@@ -67,16 +76,20 @@ public:
     // Copies an array the producer stored under key (messages: HVRChatMailInfo; users and mails:
     // dictionaries). A later array under the same key replaces it.
     void publish(Store store, int key, engine::Array* array);
+    // Forgets the copy under key (a hand-over's bound), remembering the key as dropped when a copy
+    // was there; a later publish under the key forgets that.
+    void drop(Store store, int key);
+    // Forgets every copy and dropped key of the store.
     void clear(Store store);
     void publishValues(const Values& values);
     // The address of the array published under key (to find it in its dictionary again); 0 when none.
     std::uintptr_t sourceOf(Store store, int key) const;
 
     // --- any thread ---
-    // The copy under key, removed from the snapshot (users: kept); false when there is none.
-    bool takeMessages(Store store, int key, Items<Message>& out, std::uintptr_t& source);
-    bool users(int key, Items<User>& out) const;
-    bool takeMails(int key, Items<Mail>& out, std::uintptr_t& source);
+    // The copy under key, removed from the snapshot (users: kept); a dropped key is answered once.
+    Taken takeMessages(Store store, int key, Items<Message>& out, std::uintptr_t& source);
+    Taken users(int key, Items<User>& out);
+    Taken takeMails(int key, Items<Mail>& out, std::uintptr_t& source);
     Values values() const;
 
     // The copies of one stored element (main thread).
@@ -90,9 +103,16 @@ private:
         std::uintptr_t source = 0;
         Items<T> items;
     };
+    // The keys of one store that were dropped, oldest first.
+    using Dropped = std::deque<int>;
+    Dropped& droppedOf(Store store);
+    // True, and the key forgotten, when it was dropped.
+    bool takeDropped(Store store, int key);
+
     mutable std::mutex m_mutex;
     std::map<int, Entry<Message>> m_chat, m_conversation;
     std::map<int, Entry<User>> m_users;
     std::map<int, Entry<Mail>> m_mails;
+    Dropped m_dropped[4];  ///< by Store; at most kMaxDroppedKeys each
     Values m_values;
 };
