@@ -365,8 +365,7 @@ void MailDialogReadBatchCommand::onSuccess(Dictionary* params) {
         auto* message = dynamic_cast<Dictionary*>(object);
         if (!message) break;
         if (!javaShows) {
-            controller->addOneDialogToMail(conversation.get(), message, false);
-            ++added;
+            if (controller->addOneDialogToMail(conversation.get(), message, false)) ++added;
             continue;
         }
         HVRMailDialogInfo* dialog = HVRMailDialogInfo::create();
