@@ -408,6 +408,89 @@ void HVRMailController::addMails(engine::Array* list, bool withDetail) {
     post(notice::kMailPersonChatChange);
 }
 
+namespace {
+
+constexpr const char* kPageKey = "applyMailPage";
+
+// The first held folder of a kind, in key order.
+HVRMailInfo* firstFolderOf(int mailType) {
+    for (const auto& entry : HVRGlobalData::shared()->mails)
+        if (entry.second && entry.second->type == mailType) return entry.second.get();
+    return nullptr;
+}
+
+// The folder kind a list's pages fill: 5 gathering, 7 monsters, 8 resource help; 0 for none.
+int folderTypeOfList(int listType) {
+    switch (listType) {
+        case 5: return HVRMailResourceCellInfo::kMailType;
+        case 7: return HVRMailMonsterCellInfo::kMailType;
+        case 8: return HVRMailResourceHelpCellInfo::kMailType;
+        default: return 0;
+    }
+}
+
+}  // namespace
+
+HVRMailController::~HVRMailController() {
+    engine::Director::getInstance()->getScheduler()->unschedule(kPageKey, this);
+}
+
+void HVRMailController::addMailPage(engine::Array* entries, int listType) {
+    if (!entries) return;
+    Page page;
+    page.entries = entries;
+    page.listType = listType;
+    page.account = HVRGlobalData::shared()->playerInfo.uid;
+    // Held: a page entry of the folder's uid replaces it in the mail map.
+    if (const int folderType = folderTypeOfList(listType)) page.folder = firstFolderOf(folderType);
+    m_pages.push_back(std::move(page));
+    // One part a frame: a page that comes while one applies, or in the frame a part was applied,
+    // waits for the next frame.
+    engine::Director* director = engine::Director::getInstance();
+    if (m_pages.size() > 1) return;
+    if (m_pagePartFrame != director->getTotalFrames() && !applyPagePart()) return;
+    director->getScheduler()->schedule(
+        [this](float) {
+            if (!applyPagePart()) engine::Director::getInstance()->getScheduler()->unschedule(kPageKey, this);
+        },
+        this, 0, false, kPageKey);
+}
+
+bool HVRMailController::applyPagePart() {
+    while (!m_pages.empty() && m_pages.front().account != HVRGlobalData::shared()->playerInfo.uid) {
+        engine::logMessage("HVRMailController: a mail page of another player was dropped");
+        m_pages.pop_front();
+    }
+    if (m_pages.empty()) return false;
+    m_pagePartFrame = engine::Director::getInstance()->getTotalFrames();
+    // The page stays alive through what its entries post.
+    const Page page = m_pages.front();
+    engine::Array& entries = *page.entries;
+    const size_t end = std::min(entries.count(), page.next + kPageEntriesPerFrame);
+    size_t i = page.next;
+    for (; i < end; ++i) {
+        auto* entry = dynamic_cast<engine::Dictionary*>(entries.objectAtIndex(i));
+        if (!entry) break;
+        const int type = R::getInt(entry, "type");
+        if (type == 21 && page.listType == 8)
+            addOneResourceHelpToMail(entry, dynamic_cast<HVRMailResourceHelpCellInfo*>(page.folder.get()));
+        else if (type == 5 && page.listType == 5)
+            addOneResourceToMail(entry, dynamic_cast<HVRMailResourceCellInfo*>(page.folder.get()));
+        else if (type == 18 && page.listType == 7)
+            addOneMonsterToMail(entry, dynamic_cast<HVRMailMonsterCellInfo*>(page.folder.get()));
+        else
+            addMail(entry, true, true);
+    }
+    // A page's end: its last entry, or one that is no dictionary.
+    if (i < entries.count() && i == end) {
+        if (!m_pages.empty() && m_pages.front().entries == page.entries) m_pages.front().next = end;
+        return true;
+    }
+    if (!m_pages.empty() && m_pages.front().entries == page.entries) m_pages.pop_front();
+    post(notice::kMailListAdd, engine::Integer::create(static_cast<int>(entries.count())));
+    return !m_pages.empty();
+}
+
 int HVRMailController::getCountByType(int kind) const {
     int count = 0;
     // No branch on the records' fields: their loads overlap along the map's walk.

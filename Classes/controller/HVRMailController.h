@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <climits>
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <functional>
 #include <string>
@@ -44,6 +46,8 @@ public:
     // The most reports a report folder keeps: past it the oldest leave, and an older page finds
     // no room.
     static constexpr size_t kReportsPerFolder = 2000;
+    // The entries of a "mread.batch" page applied in one frame; a longer page takes more frames.
+    static constexpr size_t kPageEntriesPerFrame = 2000;
 
     // Makes the record of a server mail by its "type" (the gathering, monster and resource-help
     // folders, the alliance-monster report, else a plain mail), stores it under its "uid" (a mail
@@ -59,6 +63,14 @@ public:
     // Each dictionary of the list, then "mailListChange", "mailsaveListChange" and
     // "mailPerson_Chat_Change". The caller keeps its references.
     void addMails(engine::Array* mails, bool withDetail);
+    // A "mread.batch" page of list `listType` (MailReadBatchCommand): a folder's reports go into the
+    // first held folder of the list's kind, every other entry is added with its detail (up to the
+    // first entry that is no dictionary); then "mailListAdd" with the page's length.
+    // kPageEntriesPerFrame entries at once, the rest a part a frame; pages apply in the order they
+    // came. A page left when the player changes is dropped.
+    void addMailPage(engine::Array* page, int listType);
+    // Pages not applied to their end.
+    size_t pendingPages() const { return m_pages.size(); }
     // Sorts mail uids (texts) in place by the game data's mails' creation time, newest first;
     // equal times keep their order, and a uid without a loaded mail counts as the oldest.
     // Answers the same array.
@@ -435,6 +447,7 @@ public:
 
 private:
     HVRMailController();
+    ~HVRMailController() override;
     // The record of a server mail by its "type", parsed (the gathering folder by its maker).
     HVRMailInfo* makeMailRecord(engine::Dictionary* mail);
     // False, logged, on another thread than the controller's.
@@ -459,6 +472,8 @@ private:
     // The channel's oldest unpinned mails leave (with their counters) down to kMailsAfterTrim.
     void trimChannel(int channel, const HVRMailInfo* newest);
     void recountChannels();
+    // The next part of the first waiting page; true when pages are left.
+    bool applyPagePart();
     // Appends a message; past kMessagesPerConversation the oldest leave.
     void appendMessage(HVRMailInfo& conversation, HVRMailDialogInfo* message);
     // Puts an older message in front; false when the conversation has no room for it.
@@ -482,6 +497,16 @@ private:
     // map is filled and emptied elsewhere too, so a size that differs means a recount.
     std::array<size_t, 7> m_channelHeld{};
     size_t m_channelsCountedAt = SIZE_MAX;
+    // A "mread.batch" page waiting for its frames.
+    struct Page {
+        HVRSafeObject<engine::Array> entries;
+        int listType = 0;
+        size_t next = 0;       ///< the next entry to apply
+        std::string account;   ///< the player it came for
+        HVRSafeObject<engine::Ref> folder;  ///< the held folder of the list's kind, taken when it came
+    };
+    std::deque<Page> m_pages;
+    unsigned int m_pagePartFrame = UINT_MAX;  ///< the director's frame of the last part applied
 
     int m_newMailUnread = 0;
     HVRSafeObject<engine::Array> m_chatRoomIds{engine::Array::create()};

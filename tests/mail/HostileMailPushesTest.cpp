@@ -317,6 +317,57 @@ TEST_F(HostileMailPushesTest, AConversationAndAFolderKeepTheirBounds) {
               "r" + std::to_string(reports - 2));
 }
 
+// --- long pages ---
+
+TEST_F(HostileMailPushesTest, ALongPageIsAppliedAPartAFrameInTheOrderThePagesCame) {
+    constexpr size_t part = HVRMailController::kPageEntriesPerFrame;
+    const size_t length = 2 * part + 5;
+    json page = json::array();
+    for (size_t i = 0; i < length; ++i)
+        page.push_back({{"uid", "p" + std::to_string(100000 + i)}, {"type", "2"}, {"title", "long"},
+                        {"detail", {{"contents", "c"}}}});
+    std::vector<size_t> heldAtFrames;
+    Director::getInstance()->getScheduler()->scheduleUpdate(this, -10, false,
+                                                           [&](float) { heldAtFrames.push_back(data()->mails.size()); });
+    server.setReply("mread.batch", {{"result", page}});
+    mails()->reloadMailMore(1000, 0, 20);
+    ASSERT_TRUE(pumpUntil([] { return !data()->mails.empty(); }));
+    EXPECT_EQ(data()->mails.size(), part) << "the reply's frame applies a part";
+    EXPECT_EQ(mails()->pendingPages(), 1u);
+    // A second page, shorter, comes meanwhile and overwrites the first's first mail: it waits.
+    auto* second = new MailReadBatchCommand(1000, static_cast<int>(length), 20);
+    EXPECT_TRUE(second->handleRecieve(
+        message({{"cmd", "mread.batch"},
+                 {"params", {{"result", {{{"uid", "p100000"}, {"type", "2"}, {"title", "short"}},
+                                         {{"uid", "q"}, {"type", "2"}}}}}}})));
+    second->release();
+    EXPECT_EQ(mails()->pendingPages(), 2u);
+    EXPECT_EQ(data()->mails.size(), part);
+    ASSERT_TRUE(pumpUntil([this] { return posts.objectsOf(notice::kMailListAdd).size() == 2; }));
+    Director::getInstance()->getScheduler()->unscheduleUpdate(this);
+    EXPECT_EQ(posts.objectsOf(notice::kMailListAdd), (std::vector<std::string>{std::to_string(length), "2"}));
+    EXPECT_EQ(data()->mails.size(), length + 1);
+    EXPECT_EQ(mail("p100000")->title, "short");
+    EXPECT_EQ(mails()->pendingPages(), 0u);
+    // No frame applied more than a part.
+    for (size_t i = 1; i < heldAtFrames.size(); ++i)
+        EXPECT_LE(heldAtFrames[i] - heldAtFrames[i - 1], part) << i;
+    EXPECT_NE(std::find(heldAtFrames.begin(), heldAtFrames.end(), part), heldAtFrames.end());
+
+    // A page still applying when the player changes is dropped.
+    data()->mails.clear();
+    forgetPosts();
+    server.setReply("mread.batch", {{"result", page}});
+    mails()->reloadMailMore(1000, 0, 20);
+    ASSERT_TRUE(pumpUntil([] { return data()->mails.size() == part; }));
+    data()->playerInfo.uid = "u78";
+    pumpFrames(3);
+    EXPECT_EQ(data()->mails.size(), part);
+    EXPECT_EQ(mails()->pendingPages(), 0u);
+    EXPECT_EQ(posts.count(notice::kMailListAdd), 0);
+    EXPECT_TRUE(logContains("a mail page of another player was dropped"));
+}
+
 // --- bad keys ---
 
 TEST_F(HostileMailPushesTest, PushesWithBadKeysStoreNothingWrong) {
