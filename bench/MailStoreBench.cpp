@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <map>
+#include <malloc.h>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "Paired.h"
 #include "Smoke.h"
 #include "Ext/DataParse.h"
+#include "command/ChatMailPushes.h"
 #include "command/MailCommands.h"
 #include "controller/HVRMailController.h"
 #include "controller/HVRNetController.h"
@@ -302,3 +304,65 @@ HVR_BENCH_ROW("BM_MailPageLongestFrame",
               "to the page applied and its tree let go",
               "a raw `nlohmann::json::parse` of the same bytes", "json_parse_ms", "time_ms < 50; ratio <= 0.2");
 
+// 100,000 "push.mail" of new system mails, one a second, through the push's handler (the
+// dictionary of each made as the Java client makes it): the mail store keeps its bound of one
+// channel (counters: `held` the mails held after, `heap_mb` the heap they hold, glibc's bytes in
+// use), beside making the same dictionaries and parsing each into a mail record let go at once.
+static void BM_MailPushFlood(benchmark::State& state) {
+    freshMailBox();
+    const int count = smoke::sized(100000, 3000);
+    auto pushOf = [](int i) {
+        Dictionary* params = textDict({{"uid", "flood-" + std::to_string(i)},
+                                       {"type", "2"},
+                                       {"status", "0"},
+                                       {"title", "Title " + std::to_string(i)},
+                                       {"contents", "Contents of mail " + std::to_string(i)},
+                                       {"createTime", std::to_string(1700000000000LL + i * 1000LL)}});
+        Dictionary* push = Dictionary::create();
+        push->setObject(String::create("push.mail"), "cmd");
+        push->setObject(params, "params");
+        return push;
+    };
+    size_t held = 0;
+    double heapBytes = 0;
+    paired::run(
+        state,
+        [&] {
+            HVRGlobalData::shared()->mails.clear();
+            HVRGlobalData::shared()->mailCount = HVRMailCountObj();
+            ReleaseQueue::getInstance()->drainAll();
+            AutoreleasePool::getInstance()->clear();
+            const size_t before = mallinfo2().uordblks;
+            for (int i = 0; i < count; ++i) {
+                MailPush::handleResponse(pushOf(i));
+                if (i % 1000 == 999) AutoreleasePool::getInstance()->clear();
+            }
+            AutoreleasePool::getInstance()->clear();
+            ReleaseQueue::getInstance()->drainAll();
+            held = HVRGlobalData::shared()->mails.size();
+            heapBytes = static_cast<double>(mallinfo2().uordblks) - static_cast<double>(before);
+        },
+        [&] {
+            for (int i = 0; i < count; ++i) {
+                HVRMailInfo* record = HVRMailInfo::create();
+                record->parse(HVRDictReader::getDict(pushOf(i), "params"));
+                benchmark::DoNotOptimize(record->createTime);
+                if (i % 1000 == 999) AutoreleasePool::getInstance()->clear();
+            }
+            AutoreleasePool::getInstance()->clear();
+        },
+        "parse_ms");
+    state.counters["held"] = static_cast<double>(held);
+    state.counters["heap_mb"] = heapBytes / 1e6;
+    const int sysR = HVRGlobalData::shared()->mailCount.sysR;
+    if (held == 0 || held > HVRMailController::kMailsPerChannel || sysR != static_cast<int>(held))
+        state.SkipWithError("the store does not hold what its counters say within its bound");
+    HVRGlobalData::shared()->mails.clear();
+    ReleaseQueue::getInstance()->drainAll();
+}
+BENCHMARK(BM_MailPushFlood)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
+HVR_BENCH_ROW("BM_MailPushFlood",
+              "100,000 \"push.mail\" of new system mails through `MailPush` (counter `held`: the mails the store "
+              "keeps; `heap_mb`: the heap they hold)",
+              "making the same dictionaries and parsing each into a mail record", "parse_ms",
+              "held <= 20000; ratio <= 3");
