@@ -241,11 +241,9 @@ HVRMailInfo* HVRMailController::makeMailRecord(engine::Dictionary* dict) {
 
 namespace {
 
-// What the device did to a held mail stays when the server sends the mail again.
-void keepDeviceMarks(const HVRMailInfo& held, HVRMailInfo& mail) {
+// A mail read (on the device) stays read when the server sends it again unread.
+void keepReadMark(const HVRMailInfo& held, HVRMailInfo& mail) {
     if (held.status != 0 && mail.status == 0) mail.status = held.status;
-    if (held.rewardStatus == 1) mail.rewardStatus = 1;
-    if (held.save != 0 && mail.save == 0) mail.save = held.save;
 }
 
 // The counters of a mail added without its detail: a first arrival's when unread (outside the
@@ -315,7 +313,7 @@ HVRMailInfo* HVRMailController::addMailToList(engine::Dictionary* dict, bool wit
     mail->isDetailLoaded = withDetail;
     auto slot = HVRGlobalData::shared()->mails.try_emplace(uid).first;
     const HVRSafeObject<HVRMailInfo> replaced = slot->second;
-    if (replaced && !withDetail) keepDeviceMarks(*replaced, *mail);
+    if (replaced && !withDetail) keepReadMark(*replaced, *mail);
     slot->second = mail;
     if (withDetail)
         parseDetail(mail, R::getDict(dict, "detail"), true);

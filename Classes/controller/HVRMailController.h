@@ -54,8 +54,8 @@ public:
     // without uid is not stored) and, with the detail, hands the "detail" to its content parser.
     // Added without its detail, an unread mail raises its channel's counters (not the personal
     // channel's), a type-16 one also "upR". A record of the same uid is replaced: without the
-    // detail it keeps what the device did to it (read, collected, saved) and the counters change
-    // only by what changed (read, or another channel). The record, or null when nothing was stored.
+    // detail a read one stays read, and the counters change only by what changed (read, or another
+    // channel). The record, or null when nothing was stored.
     HVRMailInfo* addMailToList(engine::Dictionary* mail, bool withDetail);
     // addMailToList; without the detail and with notify, posts "mailListChange" then
     // "mailsaveListChange".

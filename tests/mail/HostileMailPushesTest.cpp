@@ -89,7 +89,8 @@ TEST_F(HostileMailPushesTest, AMailPushedAgainIsHeldAndCountedOnce) {
     EXPECT_EQ(count().sysR, 0) << "its deletion takes back all it counted";
     EXPECT_EQ(count().sysT, 0);
 
-    // A replay changes the counters by what it changes in the record, and keeps what the device did.
+    // A replay changes the counters by what it changes in the record; a mail read stays read, the
+    // rest is the server's.
     struct Case {
         const char* name;
         void (*onDevice)(HVRMailInfo&);
@@ -104,9 +105,9 @@ TEST_F(HostileMailPushesTest, AMailPushedAgainIsHeldAndCountedOnce) {
         {"read by the server since", nullptr, with(systemMail("m"), {{"status", "1"}}), 1, 0, 0, 0, 1, 0},
         {"read on the device, pushed unread",
          [](HVRMailInfo&) { HVRMailController::getInstance()->openMailReadPop("m"); }, systemMail("m"), 1, 0, 0, 0, 1, 0},
-        {"collected on the device", [](HVRMailInfo& m) { m.rewardStatus = 1; },
-         with(systemMail("m"), {{"rewardId", "r1"}, {"rewardStatus", "0"}}), 0, 1, 0, 1, 1, 0},
-        {"saved on the device", [](HVRMailInfo& m) { m.save = 1; }, systemMail("m"), 0, 0, 1, 1, 1, 0},
+        {"collected before", [](HVRMailInfo& m) { m.rewardStatus = 1; },
+         with(systemMail("m"), {{"rewardId", "r1"}, {"rewardStatus", "0"}}), 0, 0, 0, 1, 1, 0},
+        {"saved before", [](HVRMailInfo& m) { m.save = 1; }, systemMail("m"), 0, 0, 0, 1, 1, 0},
         {"now a fight report", nullptr, with(systemMail("m"), {{"type", "4"}}), 0, 0, 0, 0, 0, 0},
         {"an announcement read on the device",
          [](HVRMailInfo&) { HVRMailController::getInstance()->openMailReadPop("m"); },
