@@ -241,10 +241,10 @@ public:
     void handleMailMessageForOpen(HVRMailInfo* conversation);
     // Hands one message to the Java interface.
     void handleMailMessage(HVRMailInfo* conversation, HVRMailDialogInfo* message, bool isNew);
-    // An older message in front of a conversation's messages; false when there is no room
-    // (kMessagesPerConversation) and nothing was added.
+    // An older message in front of a conversation's messages; nothing when there is no room
+    // (kMessagesPerConversation), the first then answering false.
     bool addOneDialogToMail(HVRMailInfo* conversation, engine::Dictionary* message, bool notify);
-    void addOneDialogToMail(engine::Dictionary* message, const std::string& uid);  // (none without room)
+    void addOneDialogToMail(engine::Dictionary* message, const std::string& uid);
     // A message at the end of the conversation held under uid; a conversation made from the
     // message when none is held (stored under the message's "uid"). The player's own message
     // ("fromUid" the player) raises no unread count.
