@@ -1,16 +1,24 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <map>
+#include <malloc.h>
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "Engine.h"
+#include "base/JsonReader.h"
 #include "Ext/HVRCommonUtils.h"
 #include "Ext/HVRSafeObject.h"
 #include "Goals.h"
 #include "Paired.h"
 #include "Smoke.h"
 #include "Ext/DataParse.h"
+#include "command/ChatMailPushes.h"
+#include "command/MailCommands.h"
 #include "controller/HVRMailController.h"
 #include "controller/HVRNetController.h"
 #include "model/HVRClock.h"
@@ -193,3 +201,168 @@ BENCHMARK(BM_MailCountByType)->UseManualTime()->Unit(benchmark::kMicrosecond);
 HVR_BENCH_ROW("BM_MailCountByType", "`getCountByType` for the six channels over 2,000 held mails",
               "a plain loop over a vector of the records for each channel, same test", "plain_loop_ms",
               "ratio <= 2");
+
+namespace {
+
+// A "mread.batch" reply of `count` entries of the mail box's kinds, each with its detail, as the
+// server's bytes.
+std::string mailPageText(int count) {
+    // Spread over four channels, each within the store's bound.
+    const int kinds[] = {2, 4, 7, 8, 9, 10, 13, 15, 16, 17};
+    nlohmann::json page = nlohmann::json::array();
+    for (int i = 0; i < count; ++i) {
+        const int type = kinds[i % (sizeof kinds / sizeof kinds[0])];
+        const std::string n = std::to_string(i);
+        nlohmann::json detail = {{"contents", "Contents of mail " + n}, {"like", "1"}};
+        if (type == 4)
+            detail = {{"atkUser", {{"uid", "u1"}, {"name", "Atk"}}},
+                      {"defUser", {{"uid", "u77"}, {"name", "Me"}}},
+                      {"winner", "u1"},
+                      {"atkPowerLost", "120"},
+                      {"defPowerLost", "340"},
+                      {"reward", nlohmann::json::array({{{"t", "1"}, {"v", "100"}}})}};
+        page.push_back({{"uid", "page-" + n},
+                        {"type", std::to_string(type)},
+                        {"createTime", std::to_string(1700000000000LL + i * 1000LL)},
+                        {"status", i % 3 ? "0" : "1"},
+                        {"title", "Title " + n},
+                        {"fromName", "Player " + std::to_string(i % 50)},
+                        {"rewardId", i % 4 ? "" : "r" + n},
+                        {"save", "0"},
+                        {"detail", detail}});
+    }
+    return nlohmann::json{{"cmd", "mread.batch"}, {"params", {{"result", page}}}}.dump();
+}
+
+}  // namespace
+
+// A "mread.batch" page of 60,000 entries: the bytes read into the engine's tree as the Java
+// reader's thread does (not timed), then on the main thread the reply handed to its command and the
+// frames stepped until the page is applied and its tree let go; the figure is the longest of those
+// frames, beside a raw nlohmann-json parse of the same bytes (counters: `frames`, `page_ms` the
+// frames' sum).
+static void BM_MailPageLongestFrame(benchmark::State& state) {
+    freshMailBox();
+    const int count = smoke::sized(60000, 3000);
+    const std::string bytes = mailPageText(count);
+    Director* director = Director::getInstance();
+    HVRMailController* mails = HVRMailController::getInstance();
+    std::vector<double> ratios;
+    double anchorSeconds = 0, frames = 0, pageSeconds = 0;
+    size_t held = 0;
+    bool anchorFirst = false;
+    auto anchor = [&] {
+        const paired::Clock::time_point start = paired::Clock::now();
+        benchmark::DoNotOptimize(nlohmann::json::parse(bytes));
+        return std::chrono::duration<double>(paired::Clock::now() - start).count();
+    };
+    for (auto _ : state) {
+        HVRGlobalData::shared()->mails.clear();
+        ReleaseQueue::getInstance()->drainAll();
+        AutoreleasePool::getInstance()->clear();
+        Dictionary* reply = readJsonObject(bytes.data(), bytes.size(), 64);
+        const double a1 = anchorFirst ? anchor() : 0;
+        double longest = 0;
+        auto timed = [&](auto&& work) {
+            const paired::Clock::time_point start = paired::Clock::now();
+            work();
+            const double seconds = std::chrono::duration<double>(paired::Clock::now() - start).count();
+            longest = std::max(longest, seconds);
+            pageSeconds += seconds;
+            ++frames;
+        };
+        timed([&] {
+            auto* command = new MailReadBatchCommand(1000, 0, 20);
+            command->handleRecieve(reply);
+            command->release();
+            if (reply) reply->release();
+            director->mainLoop(1 / 60.f);
+        });
+        while (mails->pendingPages() > 0 || ReleaseQueue::getInstance()->size() > 0)
+            timed([&] { director->mainLoop(1 / 60.f); });
+        held = HVRGlobalData::shared()->mails.size();
+        const double a = anchorFirst ? a1 : anchor();
+        anchorFirst = !anchorFirst;
+        state.SetIterationTime(longest);
+        anchorSeconds += a;
+        ratios.push_back(a > 0 ? longest / a : 0);
+    }
+    if (!ratios.empty()) {
+        const double n = static_cast<double>(ratios.size());
+        state.counters["json_parse_ms"] = anchorSeconds * 1e3 / n;
+        state.counters["ratio"] = paired::median(ratios);
+        state.counters["frames"] = frames / n;
+        state.counters["page_ms"] = pageSeconds * 1e3 / n;
+    }
+    if (held != static_cast<size_t>(count)) state.SkipWithError("the page was not applied whole");
+    HVRGlobalData::shared()->mails.clear();
+    ReleaseQueue::getInstance()->drainAll();
+}
+BENCHMARK(BM_MailPageLongestFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+HVR_BENCH_ROW("BM_MailPageLongestFrame",
+              "the longest main-thread frame of a \"mread.batch\" page of 60,000 entries, from the reply's hand-over "
+              "to the page applied and its tree let go",
+              "a raw `nlohmann::json::parse` of the same bytes", "json_parse_ms", "time_ms < 50; ratio <= 0.2");
+
+// 100,000 "push.mail" of new system mails, one a second, through the push's handler (the
+// dictionary of each made as the Java client makes it): the mail store keeps its bound of one
+// channel (counters: `held` the mails held after, `heap_mb` the heap they hold, glibc's bytes in
+// use), beside making the same dictionaries and parsing each into a mail record let go at once.
+static void BM_MailPushFlood(benchmark::State& state) {
+    freshMailBox();
+    const int count = smoke::sized(100000, 3000);
+    auto pushOf = [](int i) {
+        Dictionary* params = textDict({{"uid", "flood-" + std::to_string(i)},
+                                       {"type", "2"},
+                                       {"status", "0"},
+                                       {"title", "Title " + std::to_string(i)},
+                                       {"contents", "Contents of mail " + std::to_string(i)},
+                                       {"createTime", std::to_string(1700000000000LL + i * 1000LL)}});
+        Dictionary* push = Dictionary::create();
+        push->setObject(String::create("push.mail"), "cmd");
+        push->setObject(params, "params");
+        return push;
+    };
+    size_t held = 0;
+    double heapBytes = 0;
+    paired::run(
+        state,
+        [&] {
+            HVRGlobalData::shared()->mails.clear();
+            HVRGlobalData::shared()->mailCount = HVRMailCountObj();
+            ReleaseQueue::getInstance()->drainAll();
+            AutoreleasePool::getInstance()->clear();
+            const size_t before = mallinfo2().uordblks;
+            for (int i = 0; i < count; ++i) {
+                MailPush::handleResponse(pushOf(i));
+                if (i % 1000 == 999) AutoreleasePool::getInstance()->clear();
+            }
+            AutoreleasePool::getInstance()->clear();
+            ReleaseQueue::getInstance()->drainAll();
+            held = HVRGlobalData::shared()->mails.size();
+            heapBytes = static_cast<double>(mallinfo2().uordblks) - static_cast<double>(before);
+        },
+        [&] {
+            for (int i = 0; i < count; ++i) {
+                HVRMailInfo* record = HVRMailInfo::create();
+                record->parse(HVRDictReader::getDict(pushOf(i), "params"));
+                benchmark::DoNotOptimize(record->createTime);
+                if (i % 1000 == 999) AutoreleasePool::getInstance()->clear();
+            }
+            AutoreleasePool::getInstance()->clear();
+        },
+        "parse_ms");
+    state.counters["held"] = static_cast<double>(held);
+    state.counters["heap_mb"] = heapBytes / 1e6;
+    const int sysR = HVRGlobalData::shared()->mailCount.sysR;
+    if (held == 0 || held > HVRMailController::kMailsPerChannel || sysR != static_cast<int>(held))
+        state.SkipWithError("the store does not hold what its counters say within its bound");
+    HVRGlobalData::shared()->mails.clear();
+    ReleaseQueue::getInstance()->drainAll();
+}
+BENCHMARK(BM_MailPushFlood)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
+HVR_BENCH_ROW("BM_MailPushFlood",
+              "100,000 \"push.mail\" of new system mails through `MailPush` (counter `held`: the mails the store "
+              "keeps; `heap_mb`: the heap they hold)",
+              "making the same dictionaries and parsing each into a mail record", "parse_ms",
+              "held <= 20000; ratio <= 3");

@@ -158,16 +158,24 @@ void MailPush::handleResponse(Dictionary* message) {
     const int type = R::getInt(params, "type");
     if (isConversationType(type)) {
         const std::string fromUid = R::getString(params, "fromUid");
+        const std::string toUid = R::getString(params, "toUid");
+        const std::string& me = HVRGlobalData::shared()->playerInfo.uid;
+        // Another player's message is not kept; the player's own goes to its conversation.
+        if ((me.empty() || fromUid != me) && !toUid.empty() && toUid != me) {
+            logMessage("MailPush: a message addressed to another player was dropped");
+            return;
+        }
         const bool moderator = type == 23 || type == 24;
         const std::string found = firstHeld([&fromUid, moderator](const HVRMailInfo& mail) {
             if (mail.fromUid != fromUid) return false;
             const bool modMail = mail.type == 23 || mail.type == 24;
             return moderator ? modMail : HVRMailInfo::channelOf(mail.type) == 0 && !modMail;
         });
-        if (!found.empty())
-            mails->addOneDialogToMailEnd(params, found);
-        else
+        // A message held already (the push again) changes nothing.
+        if (found.empty())
             mails->pushMailDialogFirst(params);
+        else if (!mails->holdsMessage(found, R::getString(params, "uid")))
+            mails->addOneDialogToMailEnd(params, found);
     } else if (type == 5) {
         addDroppedItems(params);
         const std::string folder = folderOfType(5);

@@ -10,6 +10,8 @@ public:
     static void handleResponse(engine::Dictionary* message);
 };
 
+// A conversation message addressed to another player ("toUid" neither empty nor the player's, and
+// not sent by the player) is dropped; one its conversation holds already changes nothing.
 class MailPush {
 public:
     static void handleResponse(engine::Dictionary* message);

@@ -15,9 +15,6 @@
 #include "model/HVRGlobalData.h"
 #include "model/HVRMailDialogInfo.h"
 #include "model/HVRMailInfo.h"
-#include "model/HVRMailMonsterCellInfo.h"
-#include "model/HVRMailResourceCellInfo.h"
-#include "model/HVRMailResourceHelpCellInfo.h"
 #include "model/HVRPlayerInfo.h"
 #include "model/HVRRecordHelpers.h"
 #include "scene/battle/HVRBattleManager.h"
@@ -63,14 +60,6 @@ void putAddressee(CommandBase& command, const std::string& fromUser, int type) {
         command.putParam("fromUser", String::create(fromUser));
     else
         command.putParam("type", Integer::create(type));
-}
-
-// The first held folder of a kind, in key order.
-template <class Folder>
-Folder* firstFolder(int mailType) {
-    for (const auto& entry : HVRGlobalData::shared()->mails)
-        if (entry.second && entry.second->type == mailType) return dynamic_cast<Folder*>(entry.second.get());
-    return nullptr;
 }
 
 // "honor" and "alliancepoint" of a reward reply into the player's alliance record.
@@ -124,31 +113,7 @@ MailReadBatchCommand::MailReadBatchCommand(int type, int num, int offset)
 }
 
 void MailReadBatchCommand::onSuccess(Dictionary* params) {
-    Array* results = R::findArray(params, "result");
-    if (!results) return;
-    HVRMailController* controller = mailBox();
-    // Held: a page entry of the folder's uid replaces it in the mail map.
-    HVRSafeObject<HVRMailResourceCellInfo> gathering(
-        m_type == 5 ? firstFolder<HVRMailResourceCellInfo>(HVRMailResourceCellInfo::kMailType) : nullptr);
-    HVRSafeObject<HVRMailMonsterCellInfo> monsters(
-        m_type == 7 ? firstFolder<HVRMailMonsterCellInfo>(HVRMailMonsterCellInfo::kMailType) : nullptr);
-    HVRSafeObject<HVRMailResourceHelpCellInfo> helps(
-        m_type == 8 ? firstFolder<HVRMailResourceHelpCellInfo>(HVRMailResourceHelpCellInfo::kMailType) : nullptr);
-    HVRSafeObject<Array> page(results);
-    for (Ref* object : *page) {
-        auto* entry = dynamic_cast<Dictionary*>(object);
-        if (!entry) break;
-        const int type = R::getInt(entry, "type");
-        if (type == 21 && m_type == 8)
-            controller->addOneResourceHelpToMail(entry, helps.get());
-        else if (type == 5 && m_type == 5)
-            controller->addOneResourceToMail(entry, gathering.get());
-        else if (type == 18 && m_type == 7)
-            controller->addOneMonsterToMail(entry, monsters.get());
-        else
-            controller->addMail(entry, true, true);
-    }
-    post(notice::kMailListAdd, Integer::create(static_cast<int>(page->count())));
+    if (Array* results = R::findArray(params, "result")) mailBox()->addMailPage(results, m_type);
 }
 
 NetResult* MailReadBatchCommand::onError(Dictionary* params) { return shownFailure(params); }
@@ -365,8 +330,7 @@ void MailDialogReadBatchCommand::onSuccess(Dictionary* params) {
         auto* message = dynamic_cast<Dictionary*>(object);
         if (!message) break;
         if (!javaShows) {
-            controller->addOneDialogToMail(conversation.get(), message, false);
-            ++added;
+            if (controller->addOneDialogToMail(conversation.get(), message, false)) ++added;
             continue;
         }
         HVRMailDialogInfo* dialog = HVRMailDialogInfo::create();

@@ -30,7 +30,8 @@ private:
 };
 
 // "mread.batch" {num, offset, type}: a page of a list (1000 the mail box, 2 announcements, 3
-// studio, 6 fight reports, 10 moderator, 5, 7 and 8 the folders). A folder's reports go into the
+// studio, 6 fight reports, 10 moderator, 5, 7 and 8 the folders), applied by
+// HVRMailController::addMailPage (a long page over several frames): a folder's reports go into the
 // first held folder of the list's kind, every other entry is added with its detail (up to the
 // first entry that is no dictionary); then "mailListAdd" with the page's length.
 class MailReadBatchCommand : public CommandBase {

@@ -204,6 +204,24 @@ int selectorOfChannel(int channel) {
 
 }  // namespace
 
+namespace {
+
+// The reports of a report folder; null for any other mail.
+engine::Array* folderReports(HVRMailInfo* mail) {
+    if (auto* gathering = dynamic_cast<HVRMailResourceCellInfo*>(mail)) return gathering->reports.get();
+    if (auto* monsters = dynamic_cast<HVRMailMonsterCellInfo*>(mail)) return monsters->reports.get();
+    if (auto* helps = dynamic_cast<HVRMailResourceHelpCellInfo*>(mail)) return helps->reports.get();
+    return nullptr;
+}
+
+// A folder read from the server keeps its newest reports (they come first) up to the bound.
+void boundFolderReports(HVRMailInfo* mail) {
+    engine::Array* reports = folderReports(mail);
+    while (reports && reports->count() > HVRMailController::kReportsPerFolder) reports->removeLastObject();
+}
+
+}  // namespace
+
 HVRMailInfo* HVRMailController::makeMailRecord(engine::Dictionary* dict) {
     const int type = R::getInt(dict, "type");
     HVRMailInfo* mail = nullptr;
@@ -215,8 +233,75 @@ HVRMailInfo* HVRMailController::makeMailRecord(engine::Dictionary* dict) {
         default: mail = HVRMailInfo::create(); break;
     }
     if (mail && type != HVRMailResourceCellInfo::kMailType) mail->parse(dict);
+    boundFolderReports(mail);
     return mail;
 }
+
+namespace {
+
+// A mail read (on the device) stays read when the server sends it again unread.
+void keepReadMark(const HVRMailInfo& held, HVRMailInfo& mail) {
+    if (held.status != 0 && mail.status == 0) mail.status = held.status;
+}
+
+// The counters of a mail added without its detail: a first arrival's when unread (outside the
+// personal channel), else what changed against the record it replaces.
+void countArrival(const HVRMailInfo* replaced, const HVRMailInfo& mail) {
+    const bool counted = mail.channel != 0;
+    const bool unread = mail.status == 0;
+    if (!replaced || replaced->channel == 0) {
+        if (!counted || !unread) return;
+        const CounterPair pair = counterPairOf(mail);
+        raise(pair.unread);
+        raise(pair.total);
+        if (mail.type == 16) raise(&counters().upR);
+        return;
+    }
+    const CounterPair before = counterPairOf(*replaced);
+    const CounterPair after = counted ? counterPairOf(mail) : CounterPair{};
+    const bool wasUnread = replaced->status == 0;
+    if (before.total != after.total) {
+        lower(before.total);
+        raise(after.total);
+    }
+    if (before.unread != after.unread || wasUnread != unread) {
+        if (wasUnread) lower(before.unread);
+        if (unread) raise(after.unread);
+    }
+    const bool was16 = replaced->type == 16 && wasUnread;
+    const bool is16 = counted && mail.type == 16 && unread;
+    if (was16 && !is16) lower(&counters().upR);
+    if (is16 && !was16) raise(&counters().upR);
+}
+
+size_t channelIndex(int channel) { return channel >= 0 && channel < 6 ? static_cast<size_t>(channel) : 6; }
+
+bool isReportFolder(int type) { return type == 21 || type == 5 || type == 18; }
+
+// Conversations and report folders count their unread messages or reports ("unread").
+bool countsItsUnread(const HVRMailInfo& mail) {
+    const int t = mail.type;
+    return t == 0 || t == 1 || t == 20 || t == 23 || t == 24 || isReportFolder(t);
+}
+
+// A conversation's or folder's counters as its deletion lowers them: the total by one, the
+// unread by its unread messages or reports.
+void lowerConversationCounters(const HVRMailInfo& mail) {
+    HVRMailCountObj& c = counters();
+    const int unread = std::max(0, mail.unread);
+    if (isReportFolder(mail.type)) {
+        lower(&c.sysT);
+        c.sysR = std::max(0, c.sysR - unread);
+    } else if (mail.channel == 5) {
+        lower(&c.modT);
+        c.modR = std::max(0, c.modR - unread);
+    } else {
+        lower(&c.perT);
+        c.perR = std::max(0, c.perR - unread);
+    }
+}
+
+}  // namespace
 
 HVRMailInfo* HVRMailController::addMailToList(engine::Dictionary* dict, bool withDetail) {
     const std::string uid = R::getString(dict, "uid");
@@ -224,16 +309,81 @@ HVRMailInfo* HVRMailController::addMailToList(engine::Dictionary* dict, bool wit
     HVRMailInfo* mail = makeMailRecord(dict);
     if (!mail) return nullptr;
     mail->isDetailLoaded = withDetail;
-    HVRGlobalData::shared()->mails[uid] = mail;
-    if (withDetail) {
+    auto slot = HVRGlobalData::shared()->mails.try_emplace(uid).first;
+    const HVRSafeObject<HVRMailInfo> replaced = slot->second;
+    if (replaced && !withDetail) keepReadMark(*replaced, *mail);
+    slot->second = mail;
+    if (withDetail)
         parseDetail(mail, R::getDict(dict, "detail"), true);
-    } else if (mail->status == 0 && mail->channel != 0) {
-        const CounterPair pair = counterPairOf(*mail);
-        raise(pair.unread);
-        raise(pair.total);
-        if (mail->type == 16) raise(&counters().upR);
+    else
+        countArrival(replaced.get(), *mail);
+    return keepChannelBound(mail, replaced ? replaced->channel : -1) ? mail : nullptr;
+}
+
+void HVRMailController::recountChannels() {
+    m_channelHeld.fill(0);
+    const auto& mails = HVRGlobalData::shared()->mails;
+    for (const auto& entry : mails)
+        if (entry.second) ++m_channelHeld[channelIndex(entry.second->channel)];
+    m_channelsCountedAt = mails.size();
+}
+
+bool HVRMailController::keepChannelBound(HVRMailInfo* mail, int replacedChannel) {
+    const auto& mails = HVRGlobalData::shared()->mails;
+    const size_t before = mails.size() - (replacedChannel < 0 ? 1 : 0);
+    if (before != m_channelsCountedAt) {
+        recountChannels();
+    } else {
+        if (replacedChannel >= 0) {
+            size_t& count = m_channelHeld[channelIndex(replacedChannel)];
+            if (count > 0) --count;
+        }
+        ++m_channelHeld[channelIndex(mail->channel)];
+        m_channelsCountedAt = mails.size();
     }
-    return mail;
+    if (m_channelHeld[channelIndex(mail->channel)] <= kMailsPerChannel) return true;
+    HVRSafeObject<HVRMailInfo> held(mail);
+    trimChannel(mail->channel, mail);
+    return getHeldMail(mail->uid) == mail;
+}
+
+void HVRMailController::trimChannel(int channel, const HVRMailInfo* newest) {
+    // The oldest first; among equal times, the map's order.
+    std::vector<std::pair<int, std::string>> unpinned;
+    size_t held = 0;
+    for (const auto& [uid, mail] : HVRGlobalData::shared()->mails) {
+        if (!mail || mail->channel != channel) continue;
+        ++held;
+        if (mail.get() != newest && mail->save == 0 && !hasRewardLeft(*mail)) unpinned.emplace_back(mail->createTime, uid);
+    }
+    if (held <= kMailsPerChannel) {
+        recountChannels();
+        return;
+    }
+    const size_t leaving = std::min(held - kMailsAfterTrim, unpinned.size());
+    std::stable_sort(unpinned.begin(), unpinned.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    auto evict = [this](const std::string& uid) {
+        const HVRMailInfo* mail = getHeldMail(uid);
+        if (mail && countsItsUnread(*mail)) {
+            lowerConversationCounters(*mail);
+            takeMail(uid, false);
+        } else {
+            takeMail(uid, true);
+        }
+    };
+    for (size_t i = 0; i < leaving; ++i) evict(unpinned[i].second);
+    held -= leaving;
+    if (held > kMailsPerChannel && newest) {
+        const std::string uid = newest->uid;
+        evict(uid);
+        engine::logMessage("HVRMailController: channel %d is full of saved and rewarded mails; a new one was not kept",
+                           channel);
+    }
+    if (leaving > 0)
+        engine::logMessage("HVRMailController: channel %d held more than %zu mails; the %zu oldest left", channel,
+                           kMailsPerChannel, leaving);
+    recountChannels();
 }
 
 void HVRMailController::addMail(engine::Dictionary* mail, bool withDetail, bool notify) {
@@ -252,6 +402,89 @@ void HVRMailController::addMails(engine::Array* list, bool withDetail) {
     post(notice::kMailListChange);
     post(notice::kMailSaveListChange);
     post(notice::kMailPersonChatChange);
+}
+
+namespace {
+
+constexpr const char* kPageKey = "applyMailPage";
+
+// The first held folder of a kind, in key order.
+HVRMailInfo* firstFolderOf(int mailType) {
+    for (const auto& entry : HVRGlobalData::shared()->mails)
+        if (entry.second && entry.second->type == mailType) return entry.second.get();
+    return nullptr;
+}
+
+// The folder kind a list's pages fill: 5 gathering, 7 monsters, 8 resource help; 0 for none.
+int folderTypeOfList(int listType) {
+    switch (listType) {
+        case 5: return HVRMailResourceCellInfo::kMailType;
+        case 7: return HVRMailMonsterCellInfo::kMailType;
+        case 8: return HVRMailResourceHelpCellInfo::kMailType;
+        default: return 0;
+    }
+}
+
+}  // namespace
+
+HVRMailController::~HVRMailController() {
+    engine::Director::getInstance()->getScheduler()->unschedule(kPageKey, this);
+}
+
+void HVRMailController::addMailPage(engine::Array* entries, int listType) {
+    if (!entries) return;
+    Page page;
+    page.entries = entries;
+    page.listType = listType;
+    page.account = HVRGlobalData::shared()->playerInfo.uid;
+    // Held: a page entry of the folder's uid replaces it in the mail map.
+    if (const int folderType = folderTypeOfList(listType)) page.folder = firstFolderOf(folderType);
+    m_pages.push_back(std::move(page));
+    // One part a frame: a page that comes while one applies, or in the frame a part was applied,
+    // waits for the next frame.
+    engine::Director* director = engine::Director::getInstance();
+    if (m_pages.size() > 1) return;
+    if (m_pagePartFrame != director->getTotalFrames() && !applyPagePart()) return;
+    director->getScheduler()->schedule(
+        [this](float) {
+            if (!applyPagePart()) engine::Director::getInstance()->getScheduler()->unschedule(kPageKey, this);
+        },
+        this, 0, false, kPageKey);
+}
+
+bool HVRMailController::applyPagePart() {
+    while (!m_pages.empty() && m_pages.front().account != HVRGlobalData::shared()->playerInfo.uid) {
+        engine::logMessage("HVRMailController: a mail page of another player was dropped");
+        m_pages.pop_front();
+    }
+    if (m_pages.empty()) return false;
+    m_pagePartFrame = engine::Director::getInstance()->getTotalFrames();
+    // The page stays alive through what its entries post.
+    const Page page = m_pages.front();
+    engine::Array& entries = *page.entries;
+    const size_t end = std::min(entries.count(), page.next + kPageEntriesPerFrame);
+    size_t i = page.next;
+    for (; i < end; ++i) {
+        auto* entry = dynamic_cast<engine::Dictionary*>(entries.objectAtIndex(i));
+        if (!entry) break;
+        const int type = R::getInt(entry, "type");
+        if (type == 21 && page.listType == 8)
+            addOneResourceHelpToMail(entry, dynamic_cast<HVRMailResourceHelpCellInfo*>(page.folder.get()));
+        else if (type == 5 && page.listType == 5)
+            addOneResourceToMail(entry, dynamic_cast<HVRMailResourceCellInfo*>(page.folder.get()));
+        else if (type == 18 && page.listType == 7)
+            addOneMonsterToMail(entry, dynamic_cast<HVRMailMonsterCellInfo*>(page.folder.get()));
+        else
+            addMail(entry, true, true);
+    }
+    // A page's end: its last entry, or one that is no dictionary.
+    if (i < entries.count() && i == end) {
+        if (!m_pages.empty() && m_pages.front().entries == page.entries) m_pages.front().next = end;
+        return true;
+    }
+    if (!m_pages.empty() && m_pages.front().entries == page.entries) m_pages.pop_front();
+    post(notice::kMailListAdd, engine::Integer::create(static_cast<int>(entries.count())));
+    return !m_pages.empty();
 }
 
 int HVRMailController::getCountByType(int kind) const {
@@ -650,7 +883,8 @@ namespace {
 
 template <class Report, class Folder>
 void appendReport(engine::Dictionary* report, Folder* folder) {
-    if (!report || !folder || !folder->reports) return;
+    if (!report || !folder || !folder->reports || folder->reports->count() >= HVRMailController::kReportsPerFolder)
+        return;
     Report* record = Report::create();
     if (!record) return;
     record->parse(report);
@@ -664,14 +898,30 @@ engine::Dictionary* pushedReport(engine::Dictionary* push, const char* list) {
     return dynamic_cast<engine::Dictionary*>(reports->objectAtIndex(0));
 }
 
+template <class Report>
+bool holdsReport(engine::Array& reports, const std::string& uid) {
+    if (uid.empty()) return false;
+    for (engine::Ref* object : reports)
+        if (auto* report = dynamic_cast<Report*>(object); report && report->uid == uid) return true;
+    return false;
+}
+
+// The pushed report of a held folder; null when there is none, or when the folder holds it already.
 template <class Report, class Folder>
 Report* frontReport(engine::Dictionary* push, const std::string& folderUid, const char* list, Folder*& folder) {
     folder = dynamic_cast<Folder*>(heldMail(folderUid));
     engine::Dictionary* entry = pushedReport(push, list);
-    if (!folder || !folder->reports || !entry) return nullptr;
+    if (!folder || !folder->reports || !entry || holdsReport<Report>(*folder->reports, R::getString(entry, "uid")))
+        return nullptr;
     Report* report = Report::create();
     if (report) report->parse(entry);
     return report;
+}
+
+// The newest report in front; past the bound the oldest leave.
+void putFrontReport(engine::Array& reports, engine::Ref* report) {
+    reports.insertObject(report, 0);
+    while (reports.count() > HVRMailController::kReportsPerFolder) reports.removeLastObject();
 }
 
 void countPushedReport(HVRMailInfo& folder, const char* listNotice) {
@@ -689,6 +939,7 @@ void firstFolder(engine::Dictionary* push, int kind, const char* listNotice) {
     Folder* folder = Folder::create();
     if (!folder) return;
     folder->parse(push);
+    boundFolderReports(folder);
     folder->isDetailLoaded = false;
     if (folder->unread == 0) folder->unread = 1;
     if (folder->totalNum == 0) folder->totalNum = 1;
@@ -718,7 +969,7 @@ void HVRMailController::addOneResourceToMail(engine::Dictionary* push, const std
     if (!report || !report->reward || report->reward->count() == 0) return;
     auto* first = dynamic_cast<engine::Dictionary*>(report->reward->objectAtIndex(0));
     if (!first) return;
-    folder->reports->insertObject(report, 0);
+    putFrontReport(*folder->reports, report);
     folder->createTime = report->createTime;
     folder->firstRewardType = R::getInt(first, "t");
     folder->firstRewardValue = R::getInt(first, "v");
@@ -729,7 +980,7 @@ void HVRMailController::addOneResourceHelpToMail(engine::Dictionary* push, const
     HVRMailResourceHelpCellInfo* folder = nullptr;
     HVRMailResourceHelpInfo* report = frontReport<HVRMailResourceHelpInfo>(push, folderUid, "collect", folder);
     if (!report) return;
-    folder->reports->insertObject(report, 0);
+    putFrontReport(*folder->reports, report);
     folder->createTime = report->createTime;
     countPushedReport(*folder, notice::kMailResourceListChange);
 }
@@ -738,7 +989,7 @@ void HVRMailController::addOneMonsterToMail(engine::Dictionary* push, const std:
     HVRMailMonsterCellInfo* folder = nullptr;
     HVRMailMonsterInfo* report = frontReport<HVRMailMonsterInfo>(push, folderUid, "monster", folder);
     if (!report) return;
-    folder->reports->insertObject(report, 0);
+    putFrontReport(*folder->reports, report);
     folder->createTime = report->createTime;
     folder->firstExp = report->exp;
     countPushedReport(*folder, notice::kMailMonsterListChange);
@@ -798,7 +1049,7 @@ void HVRMailController::removeResourceMail(const std::string& uid, int rowIndex)
     HVRMailInfo* mail = heldMail(uid);
     if (!mail) return;
     const int type = mail->type;
-    if (type == 21 || type == 5 || type == 18) {
+    if (isReportFolder(type)) {
         auto* command = new MailDialogDeleteCommand("", type, uid);
         command->removeOnSuccess(rowIndex);
         command->sendAndRelease();
@@ -811,22 +1062,8 @@ void HVRMailController::removeResourceMail(const std::string& uid, int rowIndex)
 void HVRMailController::endRemoveDialogMail(const std::string& uid, int index) {
     HVRMailInfo* mail = heldMail(uid);
     if (!mail) return;
-    HVRMailCountObj& c = counters();
-    const int unread = std::max(0, mail->unread);
-    const int type = mail->type;
-    const int channel = mail->channel;
-    const std::string fromUid = mail->fromUid;
-    if (type == 21 || type == 5 || type == 18) {
-        lower(&c.sysT);
-        c.sysR = std::max(0, c.sysR - unread);
-    } else if (channel == 5) {
-        lower(&c.modT);
-        c.modR = std::max(0, c.modR - unread);
-    } else {
-        lower(&c.perT);
-        c.perR = std::max(0, c.perR - unread);
-        if (channel == 0) ChatServiceTarvel::deleteUserMail(fromUid);
-    }
+    lowerConversationCounters(*mail);
+    if (!isReportFolder(mail->type) && mail->channel == 0) ChatServiceTarvel::deleteUserMail(mail->fromUid);
     takeMail(uid, false);
     post(notice::kMailListDelete, engine::Integer::create(index));
 }
@@ -858,6 +1095,18 @@ HVRMailDialogInfo* newMessage(engine::Dictionary* message) {
 engine::Array& messagesOf(HVRMailInfo& conversation) {
     if (!conversation.dialogs) conversation.dialogs = engine::Array::create();
     return *conversation.dialogs;
+}
+
+const std::string& messageUidOf(engine::Ref* message) {
+    static const std::string none;
+    auto* dialog = dynamic_cast<HVRMailDialogInfo*>(message);
+    return dialog ? dialog->uid : none;
+}
+
+// A message the player sent ("fromUid" the player's uid).
+bool isOwnMessage(const HVRMailDialogInfo& message) {
+    const std::string& me = HVRGlobalData::shared()->playerInfo.uid;
+    return !me.empty() && message.fromUid == me;
 }
 
 bool isModeratorType(int type) { return type == 23 || type == 24; }
@@ -948,20 +1197,58 @@ void HVRMailController::handleMailMessage(HVRMailInfo* conversation, HVRMailDial
     notifyMailMsgToAndroid(list, conversation->fromUid, "");
 }
 
-void HVRMailController::addOneDialogToMail(HVRMailInfo* conversation, engine::Dictionary* message, bool notify) {
-    if (!conversation || !message) return;
+bool HVRMailController::MessageUids::describes(const engine::Array& list) const {
+    return messages.get() == &list && count == list.count() &&
+           first == (list.count() ? list.objectAtIndex(0) : nullptr) &&
+           last == (list.count() ? list.objectAtIndex(list.count() - 1) : nullptr);
+}
+
+void HVRMailController::MessageUids::noteEnds(engine::Array& list) {
+    count = list.count();
+    first = count ? list.objectAtIndex(0) : nullptr;
+    last = count ? list.objectAtIndex(count - 1) : nullptr;
+}
+
+void HVRMailController::appendMessage(HVRMailInfo& conversation, HVRMailDialogInfo* message) {
+    engine::Array& messages = messagesOf(conversation);
+    const bool indexed = m_messageUids.describes(messages);
+    messages.addObject(message);
+    if (indexed) m_messageUids.uids.insert(message->uid);
+    while (messages.count() > kMessagesPerConversation) {
+        if (indexed) {
+            auto found = m_messageUids.uids.find(messageUidOf(messages.objectAtIndex(0)));
+            if (found != m_messageUids.uids.end()) m_messageUids.uids.erase(found);
+        }
+        messages.removeObjectAtIndex(0);
+    }
+    if (indexed) m_messageUids.noteEnds(messages);
+}
+
+bool HVRMailController::prependMessage(HVRMailInfo& conversation, HVRMailDialogInfo* message) {
+    engine::Array& messages = messagesOf(conversation);
+    if (messages.count() >= kMessagesPerConversation) return false;
+    const bool indexed = m_messageUids.describes(messages);
+    messages.insertObject(message, 0);
+    if (indexed) {
+        m_messageUids.uids.insert(message->uid);
+        m_messageUids.noteEnds(messages);
+    }
+    return true;
+}
+
+bool HVRMailController::addOneDialogToMail(HVRMailInfo* conversation, engine::Dictionary* message, bool notify) {
+    if (!conversation || !message) return false;
     HVRMailDialogInfo* dialog = newMessage(message);
-    if (!dialog) return;
-    messagesOf(*conversation).insertObject(dialog, 0);
+    if (!dialog || !prependMessage(*conversation, dialog)) return false;
     if (notify) postConversationChanges(false);
+    return true;
 }
 
 void HVRMailController::addOneDialogToMail(engine::Dictionary* message, const std::string& uid) {
     HVRMailInfo* conversation = heldMail(uid);
     if (!conversation || !message) return;
     HVRMailDialogInfo* dialog = newMessage(message);
-    if (!dialog) return;
-    messagesOf(*conversation).insertObject(dialog, 0);
+    if (!dialog || !prependMessage(*conversation, dialog)) return;
     handleMailMessage(conversation, dialog, false);
     postConversationChanges(true);
 }
@@ -981,7 +1268,7 @@ void HVRMailController::refreshMailDialogContent(const std::string& uid, engine:
             if (javaChatShows()) {
                 HVRMailDialogInfo* dialog = newMessage(chat);
                 if (!dialog) continue;
-                messagesOf(*conversation).insertObject(dialog, 0);
+                prependMessage(*conversation, dialog);
                 if (HVRChatMailInfo* record = HVRChatMailInfo::create(conversation, dialog, false, 2))
                     forJava->addObject(record);
             } else {
@@ -1004,15 +1291,18 @@ void HVRMailController::addOneDialogToMailEnd(engine::Dictionary* message, const
         HVRMailDialogInfo* dialog = conversation ? newMessage(message) : nullptr;
         if (!dialog) return;
         conversation->parse(message);
-        HVRGlobalData::shared()->mails[key] = conversation;
-        messagesOf(*conversation).addObject(dialog);
+        HVRSafeObject<HVRMailInfo>& slot = HVRGlobalData::shared()->mails[key];
+        const int replacedChannel = slot ? slot->channel : -1;
+        slot = conversation;
+        if (!keepChannelBound(conversation, replacedChannel)) return;
+        appendMessage(*conversation, dialog);
         handleMailMessage(conversation, dialog, true);
         postConversationChanges(true);
         return;
     }
     HVRMailDialogInfo* dialog = newMessage(message);
     if (!dialog) return;
-    messagesOf(*conversation).addObject(dialog);
+    appendMessage(*conversation, dialog);
     conversation->createTime = dialog->createTime;
     conversation->contents = dialog->contents;
     conversation->contentText = dialog->contents;
@@ -1020,12 +1310,17 @@ void HVRMailController::addOneDialogToMailEnd(engine::Dictionary* message, const
     conversation->type = dialog->type;
     if (!dialog->pic.empty()) conversation->pic = dialog->pic;
     raise(&conversation->totalNum);
+    const bool own = isOwnMessage(*dialog);
     if (isModeratorType(dialog->type)) {
-        raise(&conversation->unread);
-        raise(&counters().modR);
+        if (!own) {
+            raise(&conversation->unread);
+            raise(&counters().modR);
+        }
     } else if (dialog->type == 1 || dialog->type == 20) {
-        raise(&conversation->unread);
-        raise(&counters().perR);
+        if (!own) {
+            raise(&conversation->unread);
+            raise(&counters().perR);
+        }
     } else {
         if (R::has(message, "unread")) conversation->unread = std::max(0, R::getInt(message, "unread"));
         if (R::has(message, "totalNum")) conversation->totalNum = std::max(0, R::getInt(message, "totalNum"));
@@ -1034,17 +1329,33 @@ void HVRMailController::addOneDialogToMailEnd(engine::Dictionary* message, const
     postConversationChanges(true);
 }
 
+bool HVRMailController::holdsMessage(const std::string& uid, const std::string& messageUid) const {
+    const HVRMailInfo* conversation = messageUid.empty() ? nullptr : heldMail(uid);
+    if (!conversation || !conversation->dialogs) return false;
+    engine::Array& messages = *conversation->dialogs;
+    if (!m_messageUids.describes(messages)) {
+        m_messageUids.messages = &messages;
+        m_messageUids.uids.clear();
+        for (engine::Ref* message : messages) m_messageUids.uids.insert(messageUidOf(message));
+        m_messageUids.noteEnds(messages);
+    }
+    return m_messageUids.uids.count(messageUid) > 0;
+}
+
 void HVRMailController::pushMailDialogFirst(engine::Dictionary* message) {
     const std::string uid = R::getString(message, "uid");
-    if (!message || uid.empty()) return;
+    if (!message || uid.empty() || holdsMessage(uid, uid)) return;
     HVRMailInfo* conversation = HVRMailInfo::create();
     HVRMailDialogInfo* dialog = conversation ? newMessage(message) : nullptr;
     if (!dialog) return;
     conversation->parse(message);
     conversation->isDetailLoaded = false;
-    HVRGlobalData::shared()->mails[uid] = conversation;
-    // The message is held whatever the status; only an unread one counts.
-    if (conversation->status == 0) {
+    HVRSafeObject<HVRMailInfo>& slot = HVRGlobalData::shared()->mails[uid];
+    const int replacedChannel = slot ? slot->channel : -1;
+    slot = conversation;
+    if (!keepChannelBound(conversation, replacedChannel)) return;
+    // The message is held whatever the status; only an unread one counts, never the player's own.
+    if (conversation->status == 0 && !isOwnMessage(*dialog)) {
         HVRMailCountObj& c = counters();
         if (conversation->channel == 0) {
             raise(&c.perR);
@@ -1054,7 +1365,7 @@ void HVRMailController::pushMailDialogFirst(engine::Dictionary* message) {
             raise(&c.modT);
         }
     }
-    messagesOf(*conversation).insertObject(dialog, 0);
+    appendMessage(*conversation, dialog);
     handleMailMessage(conversation, dialog, false);
     postConversationChanges(true);
 }
@@ -1304,7 +1615,7 @@ HVRMailDialogInfo* HVRMailController::parseChatRoomDic(engine::Dictionary* d, bo
     if (!message) return nullptr;
     message->parse(mailDict);
     if (isLoad) {
-        messagesOf(*record).insertObject(message, 0);
+        prependMessage(*record, message);
     } else if (isPush) {
         if (bodyType != 0) {
             if (bodyType == 5) record->displayName = msg;
@@ -1320,7 +1631,7 @@ HVRMailDialogInfo* HVRMailController::parseChatRoomDic(engine::Dictionary* d, bo
             raise(&record->unread);
             record->isDetailLoaded = false;
         }
-        messagesOf(*record).addObject(message);
+        appendMessage(*record, message);
     }
     if (!roomId.empty()) HVRGlobalData::shared()->mails[roomId] = record.get();
     return message;

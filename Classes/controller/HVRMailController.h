@@ -1,9 +1,14 @@
 #pragma once
 
+#include <array>
+#include <climits>
+#include <cstdint>
+#include <deque>
 #include <map>
 #include <functional>
 #include <string>
 #include <thread>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -30,12 +35,28 @@ public:
     HVR_SINGLETON(HVRMailController, getInstance, purgeData)
 
     // --- the store ---
+    // The most mails the store keeps of one channel (HVRMailInfo::channel); a large account's
+    // login holds 16,000 in one. Past it the oldest of the channel that are neither saved nor hold
+    // a reward leave with their counters, down to kMailsAfterTrim; when every other one is pinned
+    // the newest arrival leaves.
+    static constexpr size_t kMailsPerChannel = 20000;
+    static constexpr size_t kMailsAfterTrim = kMailsPerChannel - kMailsPerChannel / 16;
+    // The most messages a conversation or chat room keeps: past it the oldest leave, and an older
+    // page finds no room.
+    static constexpr size_t kMessagesPerConversation = 2000;
+    // The most reports a report folder keeps: past it the oldest leave, and an older page finds
+    // no room.
+    static constexpr size_t kReportsPerFolder = 2000;
+    // The entries of a "mread.batch" page applied in one frame; a longer page takes more frames.
+    static constexpr size_t kPageEntriesPerFrame = 2000;
+
     // Makes the record of a server mail by its "type" (the gathering, monster and resource-help
     // folders, the alliance-monster report, else a plain mail), stores it under its "uid" (a mail
-    // without uid is not stored; a record of the same uid is replaced) and, with the detail, hands
-    // the "detail" to its content parser. Added without its detail, an unread mail raises its
-    // channel's counters (not the personal channel's), a type-16 one also "upR". The record, or
-    // null when nothing was stored.
+    // without uid is not stored) and, with the detail, hands the "detail" to its content parser.
+    // Added without its detail, an unread mail raises its channel's counters (not the personal
+    // channel's), a type-16 one also "upR". A record of the same uid is replaced: without the
+    // detail a read one stays read, and the counters change only by what changed (read, or another
+    // channel). The record, or null when nothing was stored.
     HVRMailInfo* addMailToList(engine::Dictionary* mail, bool withDetail);
     // addMailToList; without the detail and with notify, posts "mailListChange" then
     // "mailsaveListChange".
@@ -43,6 +64,14 @@ public:
     // Each dictionary of the list, then "mailListChange", "mailsaveListChange" and
     // "mailPerson_Chat_Change". The caller keeps its references.
     void addMails(engine::Array* mails, bool withDetail);
+    // A "mread.batch" page of list `listType` (MailReadBatchCommand): a folder's reports go into the
+    // first held folder of the list's kind, every other entry is added with its detail (up to the
+    // first entry that is no dictionary); then "mailListAdd" with the page's length.
+    // kPageEntriesPerFrame entries at once, the rest a part a frame; pages apply in the order they
+    // came. A page left when the player changes is dropped.
+    void addMailPage(engine::Array* page, int listType);
+    // Pages not applied to their end.
+    size_t pendingPages() const { return m_pages.size(); }
     // Sorts mail uids (texts) in place by the game data's mails' creation time, newest first;
     // equal times keep their order, and a uid without a loaded mail counts as the oldest.
     // Answers the same array.
@@ -179,7 +208,8 @@ public:
     void addOneMonsterToMail(engine::Dictionary* report, HVRMailMonsterCellInfo* folder);
     void addOneResourceHelpToMail(engine::Dictionary* report, HVRMailResourceHelpCellInfo* folder);
     // A pushed report (the first of the push's "collect" or "monster" list) in front of the held
-    // folder: its unread, totalNum and sysR rise; a gathering report without reward is dropped.
+    // folder: its unread, totalNum and sysR rise; a gathering report without reward is dropped, and
+    // a report the folder holds already (by "uid") changes nothing.
     void addOneResourceToMail(engine::Dictionary* push, const std::string& folderUid);
     void addOneMonsterToMail(engine::Dictionary* push, const std::string& folderUid);
     void addOneResourceHelpToMail(engine::Dictionary* push, const std::string& folderUid);
@@ -212,15 +242,20 @@ public:
     void handleMailMessageForOpen(HVRMailInfo* conversation);
     // Hands one message to the Java interface.
     void handleMailMessage(HVRMailInfo* conversation, HVRMailDialogInfo* message, bool isNew);
-    // An older message in front of a conversation's messages.
-    void addOneDialogToMail(HVRMailInfo* conversation, engine::Dictionary* message, bool notify);
+    // An older message in front of a conversation's messages; nothing when there is no room
+    // (kMessagesPerConversation), the first then answering false.
+    bool addOneDialogToMail(HVRMailInfo* conversation, engine::Dictionary* message, bool notify);
     void addOneDialogToMail(engine::Dictionary* message, const std::string& uid);
     // A message at the end of the conversation held under uid; a conversation made from the
-    // message when none is held (stored under the message's "uid").
+    // message when none is held (stored under the message's "uid"). The player's own message
+    // ("fromUid" the player) raises no unread count.
     void addOneDialogToMailEnd(engine::Dictionary* message, const std::string& uid);
     // The first message of a conversation from a push: held and handed to Java whatever its
-    // status; only an unread one counts.
+    // status; only an unread one counts, never the player's own. A conversation held under the
+    // uid that holds the message already is left as it is.
     void pushMailDialogFirst(engine::Dictionary* message);
+    // The conversation held under uid holds a message of messageUid (not empty).
+    bool holdsMessage(const std::string& uid, const std::string& messageUid) const;
     // The Java interface left a conversation: "chatMail.read" and the unread counts fall.
     void exitMailDialog(HVRMailInfo* conversation);
     // The Java interface's natives: on another thread the call is posted to the main thread with
@@ -417,6 +452,7 @@ public:
 
 private:
     HVRMailController();
+    ~HVRMailController() override;
     // The record of a server mail by its "type", parsed (the gathering folder by its maker).
     HVRMailInfo* makeMailRecord(engine::Dictionary* mail);
     // False, logged, on another thread than the controller's.
@@ -435,6 +471,47 @@ private:
     // Takes a held mail out of the map with its counters; the record stays alive for the caller
     // (autoreleased). Null when not held.
     HVRMailInfo* takeMail(const std::string& uid, bool lowerCounters);
+    // After `mail` went into the map (replacing a record of channel `replacedChannel`, or -1):
+    // keeps its channel within kMailsPerChannel. False when `mail` itself had to leave.
+    bool keepChannelBound(HVRMailInfo* mail, int replacedChannel);
+    // The channel's oldest unpinned mails leave (with their counters) down to kMailsAfterTrim.
+    void trimChannel(int channel, const HVRMailInfo* newest);
+    void recountChannels();
+    // The next part of the first waiting page; true when pages are left.
+    bool applyPagePart();
+    // Appends a message; past kMessagesPerConversation the oldest leave.
+    void appendMessage(HVRMailInfo& conversation, HVRMailDialogInfo* message);
+    // Puts an older message in front; false when the conversation has no room for it.
+    bool prependMessage(HVRMailInfo& conversation, HVRMailDialogInfo* message);
+
+    // The message uids of the conversation holdsMessage read last, for the array they were read
+    // from while its count and ends are as noted (the store's own appends keep them up to date), so
+    // that pushes into one conversation do not walk its messages each time.
+    struct MessageUids {
+        HVRSafeObject<engine::Array> messages;
+        size_t count = 0;
+        const engine::Ref* first = nullptr;
+        const engine::Ref* last = nullptr;
+        std::unordered_multiset<std::string> uids;
+        bool describes(const engine::Array& list) const;
+        void noteEnds(engine::Array& list);
+    };
+    mutable MessageUids m_messageUids;
+
+    // Held mails by channel (index 6: any other), for the map's size m_channelsCountedAt; the
+    // map is filled and emptied elsewhere too, so a size that differs means a recount.
+    std::array<size_t, 7> m_channelHeld{};
+    size_t m_channelsCountedAt = SIZE_MAX;
+    // A "mread.batch" page waiting for its frames.
+    struct Page {
+        HVRSafeObject<engine::Array> entries;
+        int listType = 0;
+        size_t next = 0;       ///< the next entry to apply
+        std::string account;   ///< the player it came for
+        HVRSafeObject<engine::Ref> folder;  ///< the held folder of the list's kind, taken when it came
+    };
+    std::deque<Page> m_pages;
+    unsigned int m_pagePartFrame = UINT_MAX;  ///< the director's frame of the last part applied
 
     int m_newMailUnread = 0;
     HVRSafeObject<engine::Array> m_chatRoomIds{engine::Array::create()};
