@@ -336,7 +336,7 @@ void HVREQUMController::updateMateralCountByItemId(Dictionary* reply, bool all) 
         for (Ref* element : *goods) {
             auto* entry = dynamic_cast<Dictionary*>(element);
             HVRToolInfo* item = entry ? getMateralInfoByItemId(R::getString(entry, "itemId")) : nullptr;
-            if (!item || !R::hasNumber(entry, "count") || R::getInt64(entry, "count") < 0) continue;
+            if (!item || R::getAmount(entry, "count") < 0) continue;
             const int64_t old = item->getCNT();
             gains->addObject(String::create(std::to_string(item->itemId)));
             gains->addObject(String::create(std::to_string(R::getInt64(entry, "count") - old)));

@@ -150,8 +150,8 @@ std::string HVRRewardController::retReward(Array* rewards, bool fly) {
             if (!R::hasNumber(record, "value")) continue;
             const int64_t value = R::getInt64(record, "value");
             // Only a readable total of at least 0 changes the stored amount.
-            const bool total = R::hasNumber(record, "total") && R::getInt64(record, "total") >= 0;
-            const int64_t amount = total ? R::getInt64(record, "total") : 0;
+            const int64_t amount = R::getAmount(record, "total");
+            const bool total = amount >= 0;
             const int clamped = H::clampInt(amount);
             bool listed = true;
             switch (type) {
@@ -177,7 +177,7 @@ std::string HVRRewardController::retReward(Array* rewards, bool fly) {
         } else if (type == R_GOODS) {
             Dictionary* value = R::findDict(record, "value");
             const int itemId = goodsItemId(value);
-            if (itemId < 0 || !R::hasNumber(value, "count") || R::getInt64(value, "count") < 0) continue;
+            if (itemId < 0 || R::getAmount(value, "count") < 0) continue;
             HVRToolController* tools = HVRToolController::getInstance();
             const int old = tools->getToolInfoById(itemId)->getCNT();
             const int count = R::getInt(value, "count");

@@ -226,4 +226,36 @@ TEST_F(DictReaderTest, ExponentTextsReadAsTheNumberTheyAre) {
     }
 }
 
+// A stored amount is a number of at least 0; anything else answers -1 and is to change nothing.
+TEST_F(DictReaderTest, AmountsAreNumbersOfAtLeastZero) {
+    const struct {
+        const char* name;
+        Ref* value;  // null: missing
+        int64_t amount;
+    } cases[] = {
+        {"missing", nullptr, -1},
+        {"text", String::create("2500"), 2500},
+        {"zero", String::create("0"), 0},
+        {"negative", String::create("-5"), -1},
+        {"negative exponent", String::create("-1e300"), -1},
+        {"exponent", String::create("1e5"), 100000},
+        {"huge exponent", String::create("1e300"), INT64_MAX},
+        {"fraction", String::create("2.9"), 2},
+        {"no number", String::create("abc"), -1},
+        {"trailing text", String::create("12abc"), -1},
+        {"empty", String::create(""), -1},
+        {"integer object", Integer::create(40), 40},
+        {"negative object", Integer::create(-3), -1},
+        {"double object", Double::create(7.5), 7},
+        {"not-a-number object", Double::create(std::numeric_limits<double>::quiet_NaN()), -1},
+        {"dictionary", Dictionary::create(), -1},
+    };
+    for (const auto& c : cases) {
+        Dictionary* d = Dictionary::create();
+        if (c.value) d->setObject(c.value, "k");
+        EXPECT_EQ(R::getAmount(d, "k"), c.amount) << c.name;
+    }
+    EXPECT_EQ(R::getAmount(nullptr, "k"), -1);
+}
+
 }  // namespace
