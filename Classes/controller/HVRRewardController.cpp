@@ -144,6 +144,8 @@ std::string HVRRewardController::retReward(Array* rewards, bool fly) {
     HVRGlobalData* data = HVRGlobalData::shared();
     HVRResourceInfo& stored = data->resources;
     HVRPlayerInfo& player = data->playerInfo;
+    // The hero-equipment pieces join the held ones together, after the loop.
+    Array* pieces = Array::create();
     for (Dictionary* record : records) {
         const int type = typeOf(record);
         if (isAmountKind(type)) {
@@ -189,9 +191,10 @@ std::string HVRRewardController::retReward(Array* rewards, bool fly) {
             HVRHeroController::getInstance()->unlockHero(std::to_string(heroId));
             if (list) addTriple(list, type, heroId, 1);
         } else if (type == R_HERO_EQUIPMENT) {
-            if (Dictionary* value = R::findDict(record, "value")) HVREQUMController::getInstance()->pushUpdateEqum(value);
+            if (Dictionary* value = R::findDict(record, "value")) pieces->addObject(value);
         }
     }
+    HVREQUMController::getInstance()->pushUpdateEqums(pieces);
     HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kCityResourcesUpdate);
     return list ? flyReward(list) : "";
 }
