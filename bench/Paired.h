@@ -30,8 +30,9 @@ inline double median(std::vector<double> values) {
 }
 
 // Runs figure and anchor once per iteration; `anchorName` names the anchor's counter (in ms).
-template <typename Figure, typename Anchor>
-void run(benchmark::State& state, Figure figure, Anchor anchor, const std::string& anchorName = "anchor_ms") {
+// `between`, untimed after each iteration's pair, puts back what the figure changed.
+template <typename Figure, typename Anchor, typename Between>
+void run(benchmark::State& state, Figure figure, Anchor anchor, const std::string& anchorName, Between between) {
     std::vector<double> ratios;
     double anchorSeconds = 0;
     bool anchorFirst = false;
@@ -49,10 +50,16 @@ void run(benchmark::State& state, Figure figure, Anchor anchor, const std::strin
         state.SetIterationTime(f);
         anchorSeconds += a;
         ratios.push_back(a > 0 ? f / a : 0);
+        between();
     }
     if (ratios.empty()) return;
     state.counters[anchorName] = anchorSeconds * 1e3 / static_cast<double>(ratios.size());
     state.counters["ratio"] = median(ratios);
+}
+
+template <typename Figure, typename Anchor>
+void run(benchmark::State& state, Figure figure, Anchor anchor, const std::string& anchorName = "anchor_ms") {
+    run(state, figure, anchor, anchorName, [] {});
 }
 
 }  // namespace paired

@@ -190,9 +190,7 @@ void MailGetRewardCommand::onSuccess(Dictionary* params) {
         mail->rewardStatus = 1;
         HVRGCMRdController* rewards = HVRGCMRdController::getInstance();
         if (Array* goods = R::findArray(params, "goods")) rewards->flyToolReward(goods);
-        if (Array* equipment = R::findArray(params, "hero_equip"))
-            for (Ref* object : *equipment)
-                if (auto* piece = dynamic_cast<Dictionary*>(object)) HVREQUMController::getInstance()->pushUpdateEqum(piece);
+        if (Array* equipment = R::findArray(params, "hero_equip")) HVREQUMController::getInstance()->pushUpdateEqums(equipment);
         rewards->flyReward(rewards->retReward(params));
         post(notice::kMailGetRewardRefresh, String::create(m_uid));
     }

@@ -259,8 +259,7 @@ void showErrorHint(Dictionary* params) {
 
 // An amount of a reply: a number of 0 or more, clamped to int; -1 for anything else.
 int replyAmount(const Dictionary* params, const char* key) {
-    if (!HVRDictReader::hasNumber(params, key)) return -1;
-    const int64_t amount = HVRDictReader::getInt64(params, key);
+    const int64_t amount = HVRDictReader::getAmount(params, key);
     return amount < 0 ? -1 : HVRRecordHelpers::clampInt(amount);
 }
 

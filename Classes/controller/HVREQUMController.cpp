@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <unordered_map>
 
 #include "Ext/GUI/HVRCommonUtilsVisual.h"
 #include "Ext/HVRCommonUtils.h"
@@ -141,12 +142,41 @@ void HVREQUMController::deleteHavedAnalysisEquioments(int quality) {
 }
 
 void HVREQUMController::pushUpdateEqum(Dictionary* dict) {
-    HVREQUMinfo* piece = parseEQUMInfo(dict);
-    if (!piece || piece->uuid.empty()) return;
-    const std::string uuid = piece->uuid;
-    m_owned.emplace(uuid, piece);
-    if (isHaveBetterEqum(uuid))
-        if (HVRMainScreenSeam* screen = HVRMainScreenSeam::current()) screen->showBetterEqum(uuid);
+    if (!dict) return;
+    Array* one = Array::create();
+    one->addObject(dict);
+    pushUpdateEqums(one);
+}
+
+void HVREQUMController::pushUpdateEqums(const Array* pieces) {
+    if (!pieces || pieces->count() == 0) return;
+    // Each post's top power and how many held pieces have it, kept as the pieces come: a piece is
+    // the strongest of its post (isHaveBetterEqum) when it has the top power alone.
+    struct Top {
+        int power = 0;
+        size_t count = 0;
+    };
+    std::unordered_map<int, Top> tops;
+    auto raise = [&tops](const HVREQUMinfo& piece) {
+        auto [top, first] = tops.try_emplace(piece.position, Top{piece.power, 0});
+        if (first || piece.power > top->second.power) top->second = Top{piece.power, 1};
+        else if (piece.power == top->second.power) ++top->second.count;
+    };
+    for (const auto& entry : m_owned) raise(*entry.second);
+    // Each hint replaces the one before: the screen shows the last piece that was the strongest
+    // of its post when it came.
+    std::string hinted;
+    for (Ref* object : *pieces) {
+        HVREQUMinfo* piece = parseEQUMInfo(dynamic_cast<Dictionary*>(object));
+        if (!piece || piece->uuid.empty()) continue;
+        auto [held, added] = m_owned.emplace(piece->uuid, piece);
+        if (added) raise(*piece);
+        const HVREQUMinfo& kept = *held->second;
+        const Top& top = tops[kept.position];
+        if (kept.power == top.power && top.count == 1) hinted = held->first;
+    }
+    if (hinted.empty()) return;
+    if (HVRMainScreenSeam* screen = HVRMainScreenSeam::current()) screen->showBetterEqum(hinted);
 }
 
 // ---------------------------------------------------------------- heroes and posts
@@ -336,7 +366,7 @@ void HVREQUMController::updateMateralCountByItemId(Dictionary* reply, bool all) 
         for (Ref* element : *goods) {
             auto* entry = dynamic_cast<Dictionary*>(element);
             HVRToolInfo* item = entry ? getMateralInfoByItemId(R::getString(entry, "itemId")) : nullptr;
-            if (!item || !R::hasNumber(entry, "count") || R::getInt64(entry, "count") < 0) continue;
+            if (!item || R::getAmount(entry, "count") < 0) continue;
             const int64_t old = item->getCNT();
             gains->addObject(String::create(std::to_string(item->itemId)));
             gains->addObject(String::create(std::to_string(R::getInt64(entry, "count") - old)));

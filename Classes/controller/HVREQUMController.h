@@ -61,6 +61,11 @@ public:
     // its record); when it is the strongest of its post the main screen's hint shows it. A
     // dictionary without a uuid adds nothing.
     void pushUpdateEqum(engine::Dictionary* dict);
+    // The pieces of one reward in their order, each as pushUpdateEqum (elements that are no
+    // dictionary are skipped), in one pass over the pieces held and a step per piece. Each hint
+    // would replace the one before, so the screen is handed the last piece that was the strongest
+    // of its post when it came, once.
+    void pushUpdateEqums(const engine::Array* pieces);
 
     // --- heroes and posts (hero ids as decimal text) ---
     // The hero's posts; null when the hero wears nothing.

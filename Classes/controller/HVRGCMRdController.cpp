@@ -50,9 +50,11 @@ int* resourceField(const std::string& name) {
     return nullptr;
 }
 
-// The reply key's new amount, never below 0; answers the difference.
-int takeAmount(const std::string& name, int amount) {
-    amount = std::max(0, amount);
+// The new amount of a reply key or record (HVRDictReader::getAmount); answers the difference. An
+// amount below 0 (no readable amount of at least 0) changes nothing.
+int takeAmount(const std::string& name, int64_t total) {
+    if (total < 0) return 0;
+    const int amount = HVRRecordHelpers::clampInt(total);
     HVRPlayerInfo& player = HVRRecordHelpers::ownPlayer();
     if (name == "gold") {
         const int old = player.gold;
@@ -139,15 +141,18 @@ Array* HVRGCMRdController::retReward(const Dictionary* reply) {
     HVRCommonUtils::resourceChange(reply);
     bool changed = false;
     for (const char* key : {"money", "wood", "food", "iron", "stone", "gold", "chip", "diamond"}) {
-        if (!R::hasNumber(reply, key)) continue;
-        addPair(fly, key, takeAmount(key, R::getInt(reply, key)));
+        const int64_t amount = R::getAmount(reply, key);
+        if (amount < 0) continue;
+        addPair(fly, key, takeAmount(key, amount));
         changed = true;
     }
     if (changed) center()->postNotification(notice::kCityResourcesUpdate);
     for (Ref* object : *R::getArray(reply, "goods")) {
         auto* good = dynamic_cast<Dictionary*>(object);
         if (!good) break;
-        HVRToolController::getInstance()->addTool(R::getInt(good, "itemId"), std::max(0, R::getInt(good, "count")),
+        const int64_t count = R::getAmount(good, "count");
+        if (count < 0) continue;
+        HVRToolController::getInstance()->addTool(R::getInt(good, "itemId"), HVRRecordHelpers::clampInt(count),
                                                   R::getString(good, "uuid"));
     }
     addGenerals(R::getArray(reply, "general"), fly);
@@ -164,21 +169,22 @@ Array* HVRGCMRdController::retReward2(const Array* list, bool fly) {
         const int type = R::getInt(record, "type");
         const int value = std::max(0, R::getInt(record, "value"));
         if (const char* name = resourceNameOfType(type)) {
-            takeAmount(name, R::getInt(record, "total"));
+            takeAmount(name, R::getAmount(record, "total"));
             if (type == 5) HVRAppLibHelper::ZBGameCenterSysGiveVC(value);
             addPair(flyList, name, value);
         } else if (type == 6) {
-            takeAmount("exp", R::getInt(record, "total"));
+            takeAmount("exp", R::getAmount(record, "total"));
             addPair(flyList, "exp", value);
         } else if (type == 7) {
             const Dictionary* item = R::findDict(record, "value");
-            if (!item) continue;
-            const int count = std::max(0, R::getInt(item, "count"));
+            const int64_t owned = R::getAmount(item, "count");
+            if (!item || owned < 0) continue;
+            const int count = HVRRecordHelpers::clampInt(owned);
             const int added = std::max(0, R::getInt(item, "rewardAdd"));
             HVRToolController::getInstance()->addTool(R::getInt(item, "itemId"), count, R::getString(item, "uuid"));
             Dictionary* shown = Dictionary::create();
             shown->setObject(String::create(R::getString(item, "itemId")), "itemId");
-            shown->setObject(Integer::create(count + added), "count");
+            shown->setObject(Integer::create(HVRRecordHelpers::clampInt(static_cast<int64_t>(count) + added)), "count");
             items->addObject(shown);
         } else if (type == 8) {
             addGenerals(R::getArray(record, "general"), flyList);

@@ -22,9 +22,11 @@ public:
     void sendReward(const std::string& actId);
     // A reply naming resources by key ("money", "wood", ... "goods", "general"): the game data
     // takes the new amounts; answers the fly list (name, difference, ...). An "E100049" error
-    // offers the client update and answers an empty list.
+    // offers the client update and answers an empty list. Only an amount or goods count that
+    // reads as a number of at least 0 (HVRDictReader::getAmount) changes what is stored.
     engine::Array* retReward(const engine::Dictionary* reply);
     // Reward records {"type", "value", "total"}: applied, and flown when fly; answers the fly list.
+    // A "total" or item "count" changes what is stored by the same rule.
     engine::Array* retReward2(const engine::Array* list, bool fly);
     // The fly list of reward records without applying them (item records as their "value").
     engine::Array* getFlyArr(const engine::Array* list);

@@ -136,7 +136,6 @@ bool HVRGoldMineController::hasApplyForMe() const {
 }
 
 void HVRGoldMineController::checkHasNewApplyForMe() {
-    ++applyChecks;
     const std::set<std::string> seen = readSeen();
     for (const std::string& uid : m_friendTable->allKeys()) {
         if (isApplyingMe(uid) && !seen.count(uid)) post(notice::kHasNewFriendApply, uid);
@@ -290,7 +289,6 @@ void HVRGoldMineController::startCallBackFriend() { (new HVRFriendCallBackCmd())
 
 void HVRGoldMineController::startGetFriendsData() {
     if (!friendSwitch) return;
-    ++friendsRequests;
     (new HVRFriendGetCmd())->sendAndRelease();
 }
 
@@ -469,7 +467,8 @@ void HVRGoldMineController::handleResponse(Dictionary* message) {
     if (!params) return;
     if (cmd == "push.hvr.friend.accepted" || cmd == "push.hvr.friend.apply") {
         HVRFriendInfo* info = HVRFriendInfo::create(params);
-        if (!info || info->uid.empty()) return;
+        // The player is no friend of their own.
+        if (!info || info->uid.empty() || info->uid == ownUid()) return;
         const std::string uid = info->uid;
         const std::string named = HVRRecordHelpers::text(cmd == "push.hvr.friend.apply" ? "32901006" : "32901005", {info->name});
         m_friendTable->setObject(info, uid);
@@ -506,8 +505,9 @@ void HVRGoldMineController::handleResponse(Dictionary* message) {
 void HVRGoldMineController::handleFriendOnline(Dictionary* message) {
     if (!message) return;
     const std::string uid = R::getString(HVRCommonUtils::castDict(message->objectForKey("params")), "uid");
-    if (uid.empty()) return;
+    HVRFriendInfo* info = getFriend(uid);
+    if (!info) return;
     m_onlineFriends.insert(uid);
-    if (HVRFriendInfo* info = getFriend(uid)) info->state = HVRFriendInfo::kFree;
-    HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kRefreshFriendsState);
+    info->state = HVRFriendInfo::kFree;
+    post(notice::kRefreshFriendsState);
 }

@@ -27,10 +27,11 @@ public:
 
     // --- pushes ---
     // "push.hvr.friend.accepted", ".apply", ".delete" and ".refuse"; ignored while the friends
-    // feature is off.
+    // feature is off. A record of the player's own uid is refused.
     void handleResponse(engine::Dictionary* message);
-    // "push.hvr.friend.online": the friend "params"."uid" is on line (and free for the mine when
-    // a friend record); posts "HVR_REFRESH_FRIENDS_STATE".
+    // "push.hvr.friend.online": when the friends table holds "params"."uid", that record is on
+    // line and free for the mine, and "HVR_REFRESH_FRIENDS_STATE" is posted; any other uid is
+    // not kept.
     void handleFriendOnline(engine::Dictionary* message);
     bool isFriendOnline(const std::string& uid) const { return m_onlineFriends.count(uid) > 0; }
 
@@ -54,7 +55,6 @@ public:
     bool hasApplyForMe() const;
     // Posts "HVR_HAS_NEW_FRIEND_APPLY" with the uid for every applicant not seen yet.
     void checkHasNewApplyForMe();
-    int applyChecks = 0;
 
     // --- seen applications: an exact set per account, stored as "uid;uid;" ---
     void addInfoToApplySeenLocal(const std::string& uid);
@@ -93,12 +93,12 @@ public:
     // Collects the reward; only with the mine on.
     void startGetReward();
 
-    // The friend list has been received once since login; the requests for it are counted.
+    // The friend list has been received once since login.
     bool friendsLoaded = false;
     // The friend list dialog is open: applications pushed meanwhile count as seen.
     bool friendListOpen = false;
+    // Asks for the friend list ("hvr.friend.get"); only with the friends feature on.
     void startGetFriendsData();
-    int friendsRequests = 0;
 
     // --- requests ---
     // Applies for friendship to one uid or several joined by ";"; false without sending while the
@@ -151,7 +151,7 @@ private:
     std::set<std::string> m_appliedByMe;               ///< applications sent, not yet answered
     std::vector<std::string> m_sentApplications;
     std::vector<std::string> m_sentRemovals;
-    std::set<std::string> m_onlineFriends;  ///< uids the server reported online
+    std::set<std::string> m_onlineFriends;  ///< friends reported on line: uids the friends table held then
     std::vector<std::string> m_workers;
     int m_callBackTime = 0;  ///< server seconds; end of the call-back cool-down
     bool m_firstMine = false;

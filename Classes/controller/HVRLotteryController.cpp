@@ -124,12 +124,14 @@ void HVRLotteryController::parseLotteryData(Dictionary* lottery) {
 }
 
 std::vector<std::string> HVRLotteryController::layOutBoard(const std::string& lotteryInfo) {
+    if (lotteryInfo.size() > kMaxBoardBytes) {
+        storeBoard(lotteryInfo);  // refused and logged
+        return {};
+    }
     const std::string stored = store()->getStringForKey(kRewardInfoKey);
     const std::vector<std::string> fresh = splitKeepingEmpty(lotteryInfo, "|");
     if (stored.empty()) {
-        storePreviewKeys("");
-        store()->setStringForKey(kRewardInfoKey, lotteryInfo);
-        store()->flush();
+        storeBoard(lotteryInfo);
         return fresh;
     }
     if (lotteryInfo.empty()) return {};
@@ -142,15 +144,24 @@ std::vector<std::string> HVRLotteryController::layOutBoard(const std::string& lo
         while (at < old.size() && (taken[at] || old[at] != piece)) ++at;
         if (at == old.size()) {
             // A reward the stored layout does not hold: a new board in the server's order.
-            storePreviewKeys("");
-            store()->setStringForKey(kRewardInfoKey, lotteryInfo);
-            store()->flush();
+            storeBoard(lotteryInfo);
             return fresh;
         }
         taken[at] = true;
         slots[at] = piece;
     }
     return slots;
+}
+
+bool HVRLotteryController::storeBoard(const std::string& board) {
+    if (board.size() > kMaxBoardBytes) {
+        logMessage("lottery: a board of %zu bytes is over %zu; the stored board kept", board.size(), kMaxBoardBytes);
+        return false;
+    }
+    storePreviewKeys("");
+    store()->setStringForKey(kRewardInfoKey, board);
+    store()->flush();
+    return true;
 }
 
 void HVRLotteryController::storePreviewKeys(const std::string& value) {
@@ -227,18 +238,16 @@ void HVRLotteryController::lotteryActCmdBack(Dictionary* params) {
         code = std::to_string(R::getInt(rewards, "type"));
         count = R::getString(rewards, "value");
     } else if (rewardId == 100) {
+        const std::string board = R::getString(params, "lottery");
+        if (!storeBoard(board)) return;
         actInfo.drawnRewardIds.clear();
         actInfo.reward2Map.clear();
         actInfo.rewardInfo.clear();
-        const std::string board = R::getString(params, "lottery");
         const std::vector<std::string> pieces = splitKeepingEmpty(board, "|");
         for (size_t i = 0; i < pieces.size() && i < static_cast<size_t>(kCards); ++i)
             if (!pieces[i].empty()) actInfo.rewardInfo[static_cast<int>(i)] = codeAndCountOf(pieces[i]);
         actInfo.type = 2;
         hasRewards = false;
-        store()->setStringForKey(kRewardInfoKey, board);
-        storePreviewKeys("");
-        store()->flush();
         return;
     } else {
         Array* items = R::findArray(rewards, "items");

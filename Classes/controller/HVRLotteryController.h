@@ -22,6 +22,9 @@ public:
     static constexpr const char* kShowOrderKey = "lotteryAct2Show_preview_reward";    ///< the preview's order
     static constexpr const char* kShowMatchKey = "lotteryAct2Show_preview_reward0";   ///< the preview's matches
     static constexpr int kCards = 9;
+    // The longest board text the store keeps ("lotteryInfo", a chest's "lottery": nine
+    // "code:count" pieces); a longer one is refused with a log line and the stored one kept.
+    static constexpr size_t kMaxBoardBytes = 1024;
     // getLotteryCost2 without a price table.
     static constexpr int kNoPrice = -1;
 
@@ -124,6 +127,9 @@ private:
     // The stored layout applied to the new "lotteryInfo" text: the slot entries.
     std::vector<std::string> layOutBoard(const std::string& lotteryInfo);
     static void storePreviewKeys(const std::string& value);
+    // Stores a new board under kRewardInfoKey with the preview keys emptied, and flushes; false,
+    // with a log line and nothing stored, for a board longer than kMaxBoardBytes.
+    static bool storeBoard(const std::string& board);
     // Code and count of a reward record ("rewardId" aside): an item's "itemId" and "rewardAdd",
     // else its type and "value".
     static void codeAndCount(engine::Dictionary* reward, std::string& code, std::string& count);

@@ -146,14 +146,16 @@ std::string HVRRewardController::retReward(Array* rewards, bool fly) {
     HVRGlobalData* data = HVRGlobalData::shared();
     HVRResourceInfo& stored = data->resources;
     HVRPlayerInfo& player = data->playerInfo;
+    // The hero-equipment pieces join the held ones together, after the loop.
+    Array* pieces = Array::create();
     for (RewardRecord* record : records) {
         const int type = typeOf(record);
         if (isAmountKind(type)) {
             if (!R::hasNumber(record, "value")) continue;
             const int64_t value = R::getInt64(record, "value");
             // Only a readable total of at least 0 changes the stored amount.
-            const bool total = R::hasNumber(record, "total") && R::getInt64(record, "total") >= 0;
-            const int64_t amount = total ? R::getInt64(record, "total") : 0;
+            const int64_t amount = R::getAmount(record, "total");
+            const bool total = amount >= 0;
             const int clamped = H::clampInt(amount);
             bool listed = true;
             switch (type) {
@@ -179,7 +181,7 @@ std::string HVRRewardController::retReward(Array* rewards, bool fly) {
         } else if (type == R_GOODS) {
             Dictionary* value = R::findDict(record, "value");
             const int itemId = goodsItemId(value);
-            if (itemId < 0 || !R::hasNumber(value, "count") || R::getInt64(value, "count") < 0) continue;
+            if (itemId < 0 || R::getAmount(value, "count") < 0) continue;
             HVRToolController* tools = HVRToolController::getInstance();
             const int old = tools->getToolInfoById(itemId)->getCNT();
             const int count = R::getInt(value, "count");
@@ -191,9 +193,10 @@ std::string HVRRewardController::retReward(Array* rewards, bool fly) {
             HVRHeroController::getInstance()->unlockHero(std::to_string(heroId));
             if (list) addTriple(list, type, heroId, 1);
         } else if (type == R_HERO_EQUIPMENT) {
-            if (Dictionary* value = R::findDict(record, "value")) HVREQUMController::getInstance()->pushUpdateEqum(value);
+            if (Dictionary* value = R::findDict(record, "value")) pieces->addObject(value);
         }
     }
+    HVREQUMController::getInstance()->pushUpdateEqums(pieces);
     HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kCityResourcesUpdate);
     return list ? flyReward(list) : "";
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include "Ext/HVRCityNotifications.h"
 #include "Ext/HVRCommonUtils.h"
@@ -43,10 +44,12 @@ bool hasError(Dictionary* reply) { return R::has(reply, "errorCode"); }
 // The science id of an alliance reply or push; -1 when it names none.
 int scienceIdOf(const Dictionary* reply) { return R::hasNumber(reply, "scienceId") ? R::getInt(reply, "scienceId") : -1; }
 
-// The first "|"-separated number of a parameter text; 0 when it has none.
+// The first "|"-separated number of a parameter text; 0 when it has none, not a number when the
+// first piece is no decimal number.
 float firstValue(const std::string& para) {
     std::vector<std::string> values = H::split(para, "|");
-    return values.empty() ? 0.f : H::parseFloat(values[0]);
+    if (values.empty()) return 0.f;
+    return R::isDecimalText(values[0]) ? H::parseFloat(values[0]) : std::numeric_limits<float>::quiet_NaN();
 }
 
 }  // namespace

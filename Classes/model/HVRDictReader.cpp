@@ -160,6 +160,11 @@ std::string HVRDictReader::toString(const Ref* value) {
 int HVRDictReader::getInt(const Dictionary* dict, const std::string& key) { return toInt(lookUp(dict, key)); }
 int64_t HVRDictReader::getInt64(const Dictionary* dict, const std::string& key) { return toInt64(lookUp(dict, key)); }
 double HVRDictReader::getDouble(const Dictionary* dict, const std::string& key) { return toDouble(lookUp(dict, key)); }
+int64_t HVRDictReader::getAmount(const Dictionary* dict, const std::string& key) {
+    if (!hasNumber(dict, key)) return -1;
+    const int64_t amount = getInt64(dict, key);
+    return amount < 0 ? -1 : amount;
+}
 float HVRDictReader::getFloat(const Dictionary* dict, const std::string& key) {
     double value = toDouble(lookUp(dict, key));
     if (std::isnan(value)) return 0;

@@ -25,6 +25,9 @@ public:
     static int64_t getInt64(const engine::Dictionary* dict, const std::string& key);
     static double getDouble(const engine::Dictionary* dict, const std::string& key);
     static float getFloat(const engine::Dictionary* dict, const std::string& key);
+    // A stored amount under the key (a total, a count): a number of at least 0; -1 for anything
+    // else (missing, no number, negative), which is to change no stored amount.
+    static int64_t getAmount(const engine::Dictionary* dict, const std::string& key);
     // False for a missing value, "", "0" and "false".
     static bool getBool(const engine::Dictionary* dict, const std::string& key);
     static std::string getString(const engine::Dictionary* dict, const std::string& key);

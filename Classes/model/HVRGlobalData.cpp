@@ -26,11 +26,6 @@ constexpr uint64_t kRandMask = (1ULL << 48) - 1;
 constexpr int kHonorFirstId = 3100000;
 constexpr int kHonorCount = 14;
 
-// The leading decimal integer of a text, clamped to int; 0 when there is none.
-int leadingInt(const std::string& text) {
-    return HVRRecordHelpers::clampInt(static_cast<int64_t>(std::strtoll(text.c_str(), nullptr, 10)));
-}
-
 std::string giftShowNumKey(const std::string& uid) { return "2giftshownum_" + uid; }
 
 }  // namespace
@@ -129,7 +124,7 @@ bool HVRGlobalData::isRMBPay() { return shared()->isChinaPlatForm(); }
 std::vector<int> HVRGlobalData::getHonorRange() {
     if (honorRange.empty()) {
         for (int id = kHonorFirstId; id < kHonorFirstId + kHonorCount; ++id)
-            honorRange.push_back(leadingInt(HVRCommonUtils::getPropById(std::to_string(id), "honor_value")));
+            honorRange.push_back(HVRRecordHelpers::parseInt(HVRCommonUtils::getPropById(std::to_string(id), "honor_value")));
     }
     return honorRange;
 }

@@ -5,7 +5,6 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 
 #include "Ext/HVRCommonUtils.h"
 #include "Ext/HVRIniParser.h"
@@ -75,13 +74,17 @@ uint32_t toUnsigned(double value) {
     return static_cast<uint32_t>(value);
 }
 
-int parseInt(const std::string& text) { return clampInt(std::strtoll(text.c_str(), nullptr, 10)); }
+int parseInt(const std::string& text) { return clampInt(engine::leadingInteger(text)); }
 
-float parseFloat(const std::string& text) { return std::strtof(text.c_str(), nullptr); }
+float parseFloat(const std::string& text) {
+    const double value = engine::leadingDecimal(text);
+    // Beyond the float range infinite, as the value objects' floatValue.
+    if (std::fabs(value) > FLT_MAX) return value > 0 ? HUGE_VALF : -HUGE_VALF;
+    return static_cast<float>(value);
+}
 
 double parseSciNumber(const std::string& text) {
-    double value = std::strtod(text.c_str(), nullptr);
-    if (std::isnan(value)) return 0;
+    const double value = engine::leadingDecimal(text);
     if (std::isinf(value)) return value > 0 ? DBL_MAX : -DBL_MAX;
     return value;
 }

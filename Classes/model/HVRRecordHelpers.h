@@ -50,12 +50,12 @@ int64_t truncToInt64(double value);
 // A count with the fraction dropped, held in 32 unsigned bits: negative and not-a-number give 0,
 // larger values the top.
 uint32_t toUnsigned(double value);
-// The leading decimal integer of a text, clamped to int; 0 when there is none.
+// The leading decimal number of a text (engine::leadingInteger: "1.5e3" is 1500, "1e300" out of
+// range), truncated and clamped to int; 0 when there is none.
 int parseInt(const std::string& text);
-// The leading decimal number of a text; 0 when there is none.
+// The leading decimal number of a text (engine::leadingDecimal); 0 when there is none.
 float parseFloat(const std::string& text);
-// The leading number of a text, possibly in scientific notation ("1.5e3"); 0 when there is none.
-// Values beyond the double range saturate and a text that reads as not-a-number gives 0.
+// The same as a double; values beyond the double range saturate.
 double parseSciNumber(const std::string& text);
 // A text from the wire cut to the characters its use can show: at most maxCharacters UTF-8
 // characters (as HVRUtf8Utils counts them, so no sequence is split); shorter texts stay.

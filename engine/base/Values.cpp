@@ -18,9 +18,91 @@ T* autoreleased(T* object) {
     return object;
 }
 
-long long parseLeadingInteger(const std::string& text) { return std::strtoll(text.c_str(), nullptr, 10); }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+// The white space strtod skips in the C locale.
+bool isSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+// The parts of a text's leading decimal number; begin == end when it has none.
+struct DecimalPrefix {
+    size_t begin = 0;  ///< the sign or first digit
+    size_t end = 0;    ///< one past the number
+    bool negative = false;
+    size_t intBegin = 0, intEnd = 0;    ///< the digits before the point
+    size_t fracBegin = 0, fracEnd = 0;  ///< the digits after it
+    int64_t exponent = 0;               ///< held to a few million either way
+};
+
+DecimalPrefix scanDecimal(const std::string& text) {
+    // Exponents beyond this make every value 0 or out of range alike.
+    constexpr int64_t kExponentCap = 1000000;
+    DecimalPrefix p;
+    size_t i = 0;
+    while (i < text.size() && isSpace(text[i])) ++i;
+    p.begin = i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) p.negative = text[i++] == '-';
+    p.intBegin = i;
+    while (i < text.size() && isDigit(text[i])) ++i;
+    p.intEnd = p.fracBegin = p.fracEnd = i;
+    if (i < text.size() && text[i] == '.') {
+        p.fracBegin = p.fracEnd = ++i;
+        while (p.fracEnd < text.size() && isDigit(text[p.fracEnd])) ++p.fracEnd;
+        i = p.fracEnd;
+    }
+    if (p.intEnd == p.intBegin && p.fracEnd == p.fracBegin) {
+        p.end = p.begin;
+        return p;
+    }
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        size_t j = i + 1;
+        const bool negativeExponent = j < text.size() && text[j] == '-';
+        if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
+        if (j < text.size() && isDigit(text[j])) {
+            int64_t exponent = 0;
+            for (; j < text.size() && isDigit(text[j]); ++j)
+                if (exponent < kExponentCap) exponent = exponent * 10 + (text[j] - '0');
+            p.exponent = negativeExponent ? -exponent : exponent;
+            i = j;
+        }
+    }
+    p.end = i;
+    return p;
+}
+
+// strtod or strtof over the leading decimal number alone, so that they read no other form.
+template <typename T>
+T convertDecimal(const std::string& text, T (*convert)(const char*, char**)) {
+    const DecimalPrefix p = scanDecimal(text);
+    if (p.begin == p.end) return 0;
+    if (p.end == text.size()) return convert(text.c_str() + p.begin, nullptr);
+    return convert(text.substr(p.begin, p.end - p.begin).c_str(), nullptr);
+}
 
 }  // namespace
+
+int64_t leadingInteger(const std::string& text) {
+    const DecimalPrefix p = scanDecimal(text);
+    if (p.begin == p.end) return 0;
+    // The integer and fraction digits as one run; the value's point stands after `point` of them.
+    const size_t whole = p.intEnd - p.intBegin;
+    const size_t count = whole + (p.fracEnd - p.fracBegin);
+    auto digitAt = [&](size_t k) { return k < whole ? text[p.intBegin + k] : text[p.fracBegin + k - whole]; };
+    size_t lead = 0;
+    while (lead < count && digitAt(lead) == '0') ++lead;
+    if (lead == count) return 0;
+    const int64_t point = static_cast<int64_t>(whole) - static_cast<int64_t>(lead) + p.exponent;
+    if (point <= 0) return 0;
+    const int64_t saturated = p.negative ? INT64_MIN : INT64_MAX;
+    // 19 digits still fit in 64 unsigned bits.
+    if (point > 19) return saturated;
+    uint64_t value = 0;
+    for (size_t k = lead; k < lead + static_cast<size_t>(point); ++k)
+        value = value * 10 + (k < count ? static_cast<uint64_t>(digitAt(k) - '0') : 0);
+    const uint64_t limit = static_cast<uint64_t>(INT64_MAX) + (p.negative ? 1 : 0);
+    if (value > limit) return saturated;
+    return p.negative ? -static_cast<int64_t>(value - 1) - 1 : static_cast<int64_t>(value);
+}
+
+double leadingDecimal(const std::string& text) { return convertDecimal<double>(text, std::strtod); }
 
 String* String::create(const std::string& text) { return autoreleased(new String(text)); }
 
@@ -37,21 +119,17 @@ String* String::createWithFormat(const char* format, ...) {
     return create(text);
 }
 
-int String::intValue() const {
-    long long v = parseLeadingInteger(_text);
-    return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX));
-}
+int String::intValue() const { return static_cast<int>(std::clamp<int64_t>(leadingInteger(_text), INT_MIN, INT_MAX)); }
 
 unsigned int String::uintValue() const {
-    long long v = parseLeadingInteger(_text);
-    return static_cast<unsigned int>(std::clamp<long long>(v, 0, UINT_MAX));
+    return static_cast<unsigned int>(std::clamp<int64_t>(leadingInteger(_text), 0, UINT_MAX));
 }
 
-int64_t String::longValue() const { return parseLeadingInteger(_text); }
+int64_t String::longValue() const { return leadingInteger(_text); }
 
-float String::floatValue() const { return std::strtof(_text.c_str(), nullptr); }
+float String::floatValue() const { return convertDecimal<float>(_text, std::strtof); }
 
-double String::doubleValue() const { return std::strtod(_text.c_str(), nullptr); }
+double String::doubleValue() const { return leadingDecimal(_text); }
 
 bool String::boolValue() const { return !(_text.empty() || _text == "0" || _text == "false"); }
 

@@ -13,6 +13,15 @@
 
 namespace engine {
 
+// The text conversions of String, for texts held elsewhere. A text reads as its leading decimal
+// number after any white space: an optional sign, digits with an optional fraction and an optional
+// exponent ("12", "-3.5", "1.5e3", ".5", "12abc" as 12). Hexadecimal, "inf" and "nan" are no
+// numbers, and no number reads as 0.
+// The number truncated toward zero; one beyond the range saturates ("1e300" gives INT64_MAX).
+int64_t leadingInteger(const std::string& text);
+// The number; one beyond the double range is infinite, as strtod gives.
+double leadingDecimal(const std::string& text);
+
 // Text value. The readers convert server values with the conversions below.
 class String : public Ref {
 public:
@@ -30,10 +39,11 @@ public:
     size_t length() const { return _text.size(); }
     bool empty() const { return _text.empty(); }
 
-    // Leading decimal integer, 0 when there is none; clamped to the type's range.
+    // The leading number (leadingInteger), clamped to the type's range.
     int intValue() const;
     unsigned int uintValue() const;
     int64_t longValue() const;
+    // The leading number (leadingDecimal); beyond the float range infinite.
     float floatValue() const;
     double doubleValue() const;
     // False for "", "0" and "false"; true otherwise.

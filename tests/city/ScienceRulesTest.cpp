@@ -88,8 +88,9 @@ TEST_F(ScienceRulesTest, RefusedOrUnknownResearchChangesNothing) {
     // A value that is no number moves no effect.
     science()->retDirResearchScience(cityDict({{"itemId", "450100"}, {"para2", "nan"}}));
     science()->retDirResearchScience(cityDict({{"itemId", "450100"}, {"para2", "1e999"}}));
+    science()->retDirResearchScience(cityDict({{"itemId", "450100"}, {"para2", "abc"}}));
     EXPECT_TRUE(data()->effects.empty());
-    EXPECT_EQ(posts.count(notice::kScienceResearchFinish), 2);  // the two levels taken
+    EXPECT_EQ(posts.count(notice::kScienceResearchFinish), 3);  // the three levels taken
 }
 
 TEST_F(ScienceRulesTest, AResearchStartTakesItsQueueAndResources) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Ext/HVRCommonUtils.h"
+#include "Ext/HVRFriendNotifications.h"
 #include "cityscene/CitySceneFixture.h"
 #include "controller/ChristmasActController.h"
 #include "controller/HVRActivityController.h"
@@ -13,6 +14,8 @@
 #include "controller/HVRGuideController.h"
 #include "controller/HVRDialogController.h"
 #include "controller/PortActController.h"
+#include "model/HVRFriendInfo.h"
+#include "support/PostLog.h"
 #include "support/QueuedCommands.h"
 #include "view/dialog/city/HVRChangeCastleColorDlg.h"
 #include "support/GoldMinePhase.h"
@@ -150,22 +153,31 @@ TEST_F(CityLeftoversTest, TheLoadedCityAsksForTheLoginEventsAndTheFriendsGoldMin
     const int events = queuedCommands("score.login");
     HVRBuildingScene* city = enterCity();
     EXPECT_EQ(queuedCommands("score.login"), events + 1) << "the login data carried no score event";
+    // What the step sends (without a Java client a sent command waits in the queue) and posts:
+    // the friend list asked for, or the one applicant not seen yet announced.
     struct Case {
         bool on, loaded, idle;
         int requests, checks, waiting;
     } cases[] = {{false, true, false, 0, 0, 0}, {true, false, false, 1, 0, 0}, {true, true, true, 0, 1, 0},
                  {true, true, false, 0, 1, 3}};
+    PostLog announced({notice::kHasNewFriendApply});
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.on << c.loaded << c.idle);
         HVRGoldMineController::purgeData();
         HVRGoldMineController* mine = HVRGoldMineController::getInstance();
+        HVRFriendInfo* applicant = HVRFriendInfo::create();
+        applicant->uid = "applies";
+        applicant->stat = HVRFriendInfo::kApplyingMe;
+        mine->getFriends()->setObject(applicant, applicant->uid);
         setMinePhase(c.idle ? MinePhase::Idle : MinePhase::Working, 600, 1200, 2);
         mine->friendSwitch = c.on;
         mine->friendsLoaded = c.loaded;
         city->setWaitKugongCount(0);
+        const int requests = queuedCommands("hvr.friend.get");
+        announced.names.clear();
         city->getFriendsData();
-        EXPECT_EQ(mine->friendsRequests, c.requests);
-        EXPECT_EQ(mine->applyChecks, c.checks);
+        EXPECT_EQ(queuedCommands("hvr.friend.get"), requests + c.requests);
+        EXPECT_EQ(announced.count(notice::kHasNewFriendApply), c.checks);
         EXPECT_EQ(city->getWaitKugongCount(), c.waiting);
     }
 }

@@ -294,6 +294,7 @@ TEST_F(PushDispatchTest, EveryRoutedNameReachesItsOwnHandlerOnly) {
     };
     for (const RouteCase& route : cases) {
         data()->playerInfo.setAllianceId("a1");  // the alliance's pushes pass; leaving rows drop it
+        data()->playerInfo.uid = "p-1";  // the friend pushes name another player; updating rows take "friend-7"
         EXPECT_EQ(dispatch(route.cmd), route.reached) << route.cmd;
     }
     data()->playerInfo.setAllianceId("");
@@ -530,6 +531,9 @@ TEST_F(PushDispatchTest, FriendAndQueueEntryPointsTakeTheirPushes) {
     HVRGoldMineController* friends = HVRGoldMineController::getInstance();
     friends->friendSwitch = false;
     EXPECT_EQ(dispatch("push.hvr.friend.apply"), Trace{});
+    EXPECT_EQ(dispatch("push.hvr.friend.online"), Trace{}) << "no friend's uid";
+    EXPECT_FALSE(friends->isFriendOnline("friend-7"));
+    friends->setFriend("friend-7", true);
     EXPECT_EQ(dispatch("push.hvr.friend.online"), posted(notice::kRefreshFriendsState));
     EXPECT_TRUE(friends->isFriendOnline("friend-7"));
     EXPECT_FALSE(friends->isFriendOnline("friend-8"));

@@ -1,4 +1,5 @@
 #include <climits>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,75 @@ TEST_F(ValuesTest, TextConversions) {
         EXPECT_DOUBLE_EQ(s->doubleValue(), c.asDouble);
         EXPECT_FLOAT_EQ(s->floatValue(), static_cast<float>(c.asDouble));
         EXPECT_EQ(s->boolValue(), c.asBool);
+    }
+}
+
+// A number in exponent form reads as the number it is, out of range as a plain number out of range
+// does; only the decimal form is a number.
+TEST_F(ValuesTest, ExponentFormsReadAsTheirValueNeverTheirLeadingDigits) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const float infFloat = std::numeric_limits<float>::infinity();
+    struct Case {
+        std::string text;
+        int asInt;
+        unsigned int asUint;
+        long long asLong;
+        double asDouble;
+        float asFloat;
+    };
+    const Case cases[] = {
+        {"1e5", 100000, 100000, 100000, 1e5, 1e5f},
+        {"1E5", 100000, 100000, 100000, 1e5, 1e5f},
+        {"1.5e3", 1500, 1500, 1500, 1500, 1500},
+        {"+2e+2", 200, 200, 200, 200, 200},
+        {"-1.5e3", -1500, 0, -1500, -1500, -1500},
+        {".5e1", 5, 5, 5, 5, 5},
+        {"2.5e-1", 0, 0, 0, 0.25, 0.25f},
+        {"0.000001e7", 10, 10, 10, 10, 10},
+        {"-0.9e1", -9, 0, -9, -9, -9},
+        {"1e300", INT_MAX, UINT_MAX, LLONG_MAX, 1e300, infFloat},
+        {"-1e300", INT_MIN, 0, LLONG_MIN, -1e300, -infFloat},
+        {"-1e308", INT_MIN, 0, LLONG_MIN, -1e308, -infFloat},
+        {"1e400", INT_MAX, UINT_MAX, LLONG_MAX, inf, infFloat},
+        {"1e19", INT_MAX, UINT_MAX, LLONG_MAX, 1e19, 1e19f},
+        {"4e9", INT_MAX, 4000000000u, 4000000000LL, 4e9, 4e9f},
+        {"9.223372036854775807e18", INT_MAX, UINT_MAX, LLONG_MAX, 9.223372036854775807e18, 9.223372036854775807e18f},
+        {"9.223372036854775808e18", INT_MAX, UINT_MAX, LLONG_MAX, 9.223372036854775808e18, 9.223372036854775808e18f},
+        {"-9.223372036854775808e18", INT_MIN, 0, LLONG_MIN, -9.223372036854775808e18, -9.223372036854775808e18f},
+        {"123456789012345678e1", INT_MAX, UINT_MAX, 1234567890123456780LL, 1234567890123456780.0, 1234567890123456780.0f},
+        {"0e999999", 0, 0, 0, 0, 0},
+        {"1e-999999", 0, 0, 0, 0, 0},
+        {"1e99999999999999999999", INT_MAX, UINT_MAX, LLONG_MAX, inf, infFloat},
+        // Truncated from the digits, not from a rounded double.
+        {"1.99999999999999999999", 1, 1, 1, 2, 2},
+        // What follows the number is not read, as for "12abc".
+        {"1.5e3abc", 1500, 1500, 1500, 1500, 1500},
+        {"12e", 12, 12, 12, 12, 12},
+        {"12e+", 12, 12, 12, 12, 12},
+        {"12.", 12, 12, 12, 12, 12},
+        {" 12", 12, 12, 12, 12, 12},
+        {"\t-3e2", -300, 0, -300, -300, -300},
+        // Only the decimal form: hexadecimal reads its leading "0", "inf" and "nan" no number.
+        {"0x10", 0, 0, 0, 0, 0},
+        {"nan", 0, 0, 0, 0, 0},
+        {"-nan", 0, 0, 0, 0, 0},
+        {"inf", 0, 0, 0, 0, 0},
+        {"-infinity", 0, 0, 0, 0, 0},
+        {".", 0, 0, 0, 0, 0},
+        {"e5", 0, 0, 0, 0, 0},
+        {"-", 0, 0, 0, 0, 0},
+        {std::string("7\0" "9", 3), 7, 7, 7, 7, 7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("text \"" + c.text + "\"");
+        String* s = String::create(c.text);
+        EXPECT_EQ(s->intValue(), c.asInt);
+        EXPECT_EQ(s->uintValue(), c.asUint);
+        EXPECT_EQ(s->longValue(), c.asLong);
+        EXPECT_EQ(leadingInteger(c.text), c.asLong);
+        EXPECT_EQ(s->doubleValue(), c.asDouble);
+        EXPECT_EQ(leadingDecimal(c.text), c.asDouble);
+        EXPECT_EQ(s->floatValue(), c.asFloat);
     }
 }
 

@@ -63,12 +63,11 @@ TEST_F(PushedRewardsTest, ReplyAmountsReplaceTheOwnedOnesAndFlyTheDifference) {
     data()->resources.wood = 50;
     posts.observe(notice::kCityResourcesUpdate);
     Array* fly = rewards()->retReward(dict({{"money", "1500"}, {"wood", "-20"}, {"goods", json::array({{{"itemId", "200001"}, {"count", "3"}}})}}));
-    ASSERT_EQ(fly->count(), 4u);
+    ASSERT_EQ(fly->count(), 2u);
     EXPECT_EQ(flyEntry(fly, 0), "money");
     EXPECT_EQ(flyEntry(fly, 1), "500");
-    EXPECT_EQ(flyEntry(fly, 2), "wood");
     EXPECT_EQ(data()->resources.silver, 1500);
-    EXPECT_EQ(data()->resources.wood, 0) << "amounts stay at 0 or more";
+    EXPECT_EQ(data()->resources.wood, 50) << "a negative amount changes nothing and flies nothing";
     EXPECT_EQ(HVRToolController::getInstance()->getToolInfoById(200001)->getCNT(), 3);
     EXPECT_EQ(posts.count(notice::kCityResourcesUpdate), 1);
 

@@ -65,7 +65,11 @@ protected:
         server.setReply("snowball.throw", {{"snowBall", {{"todayThrowCount", "1"}, {"curLevel", std::to_string(level)}}}});
         if (gold) m_page->onGoldThrowClick();
         else m_page->onResThrowClick();
-        ASSERT_TRUE(waitFor("snowball.throw", framesOf("snowball.throw").size() + 1));
+        // The answer comes through the Java client, slow beside a volley's frames on a loaded
+        // machine: it is waited for by the clock.
+        const size_t sent = framesOf("snowball.throw").size() + 1;
+        ASSERT_TRUE(pumpUntilDelivered([&] { return framesOf("snowball.throw").size() >= sent && idle(); }));
+        pumpFrames(2);
         pumpUntil([this] { return !m_page->isBusy(); }, 400);
     }
     HVRSafeObject<HVRSnowBallActDlg> m_page;

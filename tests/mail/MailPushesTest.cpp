@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <thread>
 #include <vector>
@@ -438,6 +439,44 @@ TEST_F(MailPushesTest, TheNewMailListGetsEachPushedMailByIndex) {
     EXPECT_EQ(mails()->getCurNotifyMailDataIndex(), 5) << "a conversation is not listed";
     ASSERT_NE(mail("n-9"), nullptr) << "a new sender starts a conversation";
     EXPECT_EQ(messageCount(mail("n-9")), 1u);
+}
+
+// --- rewards ---
+
+// A pushed mail's reward takes only totals that read as a number of at least 0; in exponent form
+// a total is the number it is, out of range the top as a plain huge number is.
+TEST_F(MailPushesTest, APushedRewardTakesOnlyReadableTotalsOfAtLeastZero) {
+    data()->playerInfo.setGold(300, false);
+    data()->resources.wood = 2500;
+    data()->resources.food = 70;
+    HVRToolController::getInstance()->addTool(200010, 4, "");
+    struct Case {
+        const char* name;
+        json reward;
+        int gold, wood, food, count;
+    };
+    const Case cases[] = {
+        {"negative totals", {{"gold", "-5"}, {"wood", "-100"}, {"food", "-1e300"}, {"goods", {{{"itemId", "200010"}, {"count", "-3"}}}}},
+         300, 2500, 70, 4},
+        {"unreadable totals", {{"gold", "lots"}, {"wood", json::object()}, {"goods", {{{"itemId", "200010"}, {"count", "x"}}}}},
+         300, 2500, 70, 4},
+        {"the control", {{"gold", "450"}, {"wood", "1200"}, {"goods", {{{"itemId", "200010"}, {"count", "7"}}}}},
+         450, 1200, 70, 7},
+        {"exponent form", {{"gold", "1e300"}, {"wood", "1e5"}, {"food", "1.5e3"}, {"goods", {{{"itemId", "200010"}, {"count", "2e1"}}}}},
+         INT_MAX, 100000, 1500, 20},
+        {"zero", {{"gold", "0"}, {"wood", "0"}, {"food", "0"}, {"goods", {{{"itemId", "200010"}, {"count", "0"}}}}}, 0, 0, 0, 0},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string uid = "rw-" + std::to_string(++n);
+        ASSERT_TRUE(pushAll({mailPush({{"uid", uid}, {"type", "2"}, {"reward", c.reward}})}));
+        ASSERT_NE(mail(uid), nullptr);
+        EXPECT_EQ(data()->playerInfo.gold, c.gold);
+        EXPECT_EQ(data()->resources.wood, c.wood);
+        EXPECT_EQ(data()->resources.food, c.food);
+        EXPECT_EQ(tool(200010)->getCNT(), c.count);
+    }
 }
 
 }  // namespace

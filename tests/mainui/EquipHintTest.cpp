@@ -6,6 +6,7 @@
 #include "Ext/HVRCityNotifications.h"
 #include "controller/HVREQUMController.h"
 #include "controller/HVREnemyInfoController.h"
+#include "controller/HVRRewardController.h"
 #include "controller/HVRGuideController.h"
 #include "mainui/MainScreenSupport.h"
 #include "support/HintCards.h"
@@ -29,6 +30,9 @@ constexpr const char* kItems =
     "  <Group id=\"equip\">\n"
     "    <ItemSpec id=\"3000101\" heroLevelLimit=\"10\" icon=\"equip_1\"/>\n"
     "    <ItemSpec id=\"3000102\" heroLevelLimit=\"1\" icon=\"equip_2\"/>\n"
+    "    <ItemSpec id=\"3000103\" icon=\"equip_3\"/>\n"
+    "    <ItemSpec id=\"3000104\" icon=\"equip_4\"/>\n"
+    "    <ItemSpec id=\"3000201\" position=\"2\" icon=\"equip_5\"/>\n"
     "  </Group>\n"
     "  <Group id=\"guide\">\n"
     "    <ItemSpec id=\"20100100\" equipPara=\"3000102\"/>\n"
@@ -140,6 +144,56 @@ TEST_F(EquipHintTest, HintSlidesInAndASecondHintRestartsFromTheEdge) {
     EXPECT_FLOAT_EQ(tip()->getPositionX(), -127);
     EXPECT_EQ(HVRGuideController::getInstance()->getGuideLightNode(), nullptr);
     EXPECT_TRUE(ui()->m_equmIcon->getChildren().empty());
+}
+
+// The pieces of one reward, given together or as reward records, leave the hint where giving them
+// one by one leaves it: on the last piece that was the strongest of its post when it came.
+TEST_F(EquipHintTest, AHintEndsOnTheLastPieceThatWasTheStrongestOfItsPostWhenItCame) {
+    struct Piece {
+        const char* uuid;
+        const char* itemId;
+        const char* power;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Piece> pieces;
+        const char* hinted;  // the item id the hint shows; "" for none
+    } cases[] = {
+        {"stronger later", {{"n1", "3000103", "5"}, {"n2", "3000104", "9"}}, "3000104"},
+        {"weaker later", {{"n1", "3000104", "9"}, {"n2", "3000103", "5"}}, "3000104"},
+        {"an equal one is no better", {{"n1", "3000103", "9"}, {"n2", "3000104", "9"}}, "3000103"},
+        {"another post", {{"n1", "3000103", "9"}, {"n2", "3000201", "1"}}, "3000201"},
+        {"as strong as those held", {{"n1", "3000103", "0"}}, ""},
+        {"a uuid held keeps its record", {{"uuid-high", "3000104", "50"}}, ""},
+        {"no uuid", {{"", "3000104", "50"}}, ""},
+    };
+    for (const Case& c : cases) {
+        for (bool asRewards : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (asRewards ? " as reward records" : ""));
+            HVREQUMController::purgeData();
+            ownPieces(0);
+            ui()->hintEquipmentId.clear();
+            Array* pieces = Array::create();
+            Array* records = Array::create();
+            for (const Piece& piece : c.pieces) {
+                Dictionary* fields = Dictionary::create();
+                if (*piece.uuid) fields->setObject(String::create(piece.uuid), "uuid");
+                fields->setObject(String::create(piece.itemId), "itemId");
+                fields->setObject(String::create(piece.power), "power");
+                pieces->addObject(fields);
+                Dictionary* record = Dictionary::create();
+                record->setObject(String::create("17"), "type");
+                record->setObject(fields, "value");
+                records->addObject(record);
+            }
+            pieces->addObject(String::create("no piece"));
+            if (asRewards) HVRRewardController::getInstance()->retReward(records, false);
+            else HVREQUMController::getInstance()->pushUpdateEqums(pieces);
+            EXPECT_EQ(ui()->hintEquipmentId, c.hinted);
+            for (const Piece& piece : c.pieces)
+                if (*piece.uuid) EXPECT_NE(HVREQUMController::getInstance()->getEqumInforByUUID(piece.uuid), nullptr);
+        }
+    }
 }
 
 TEST_F(EquipHintTest, UnknownEquipmentShowsNoHint) {

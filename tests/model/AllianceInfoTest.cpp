@@ -91,7 +91,7 @@ TEST_F(AllianceInfoTest, PowerFieldsDropTheFractionAndStayInRange) {
         {"1234.9", 1234, 1234u},
         {"-7.5", -7, 0u},
         {"3000000000", INT_MAX, 3000000000u},
-        {"1e300", 1, UINT32_MAX},  // the integer reading stops at "e"
+        {"1e300", INT_MAX, UINT32_MAX},  // out of range as "3000000000" is, never its leading "1"
     };
     for (const Case& c : cases) {
         HVRAllianceInfo alliance;

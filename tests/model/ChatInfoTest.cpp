@@ -171,7 +171,7 @@ TEST_F(ChatInfoTest, BadValuesGiveTheDefaults) {
         "banTime", "itemId", "seqId", "lastUpdateTime", "shili", "honor", "senderPic", "icon", "reportLang",
         "senderPicVer", "equipId"};
     for (BadValue kind : {BadValue::Dictionary, BadValue::Array, BadValue::Huge, BadValue::HugeNegative,
-                          BadValue::NotANumber}) {
+                          BadValue::NotANumber, BadValue::HugeExponent}) {
         SCOPED_TRACE(badValueName(kind));
         HVRChatInfo info(makeBadDict(keys, kind));
         bool container = kind == BadValue::Dictionary || kind == BadValue::Array;
@@ -183,7 +183,7 @@ TEST_F(ChatInfoTest, BadValuesGiveTheDefaults) {
             EXPECT_EQ(info.senderPic, "");  // "icon" replaces it with the empty text
             EXPECT_EQ(info.banTime, 0);
         }
-        if (kind == BadValue::Huge) {
+        if (isHuge(kind)) {
             EXPECT_EQ(info.vip, INT_MAX);
             EXPECT_EQ(info.time, INT_MAX);
             EXPECT_EQ(info.banTime, INT_MAX);

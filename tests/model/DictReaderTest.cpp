@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <climits>
 #include <cmath>
 #include <cstdint>
@@ -231,6 +232,92 @@ TEST_F(DictReaderTest, SmallConvertersClampAndTruncate) {
     EXPECT_TRUE(HVRRecordHelpers::readWorldTimeIfPresent(makeDict({{"t", "1700000000500"}}), "t", time));
     EXPECT_EQ(time, HVRRecordHelpers::worldTimeFromMs(1700000000500));
     EXPECT_GT(time, 0);
+}
+
+// A number the server quotes in exponent form reads as the same number sent as a value object:
+// in range its value, out of range clamped as the readers clamp, never its leading digits. The
+// text helpers of the records read texts the same way.
+TEST_F(DictReaderTest, ExponentTextsReadAsTheNumberTheyAre) {
+    const struct {
+        const char* text;
+        double number;
+        int asInt;
+        int64_t asInt64;
+    } cases[] = {
+        {"1e5", 1e5, 100000, 100000},
+        {"1.5e3", 1.5e3, 1500, 1500},
+        {"-1.5e3", -1.5e3, -1500, -1500},
+        {"2.5e-1", 0.25, 0, 0},
+        {"3e9", 3e9, INT32_MAX, 3000000000},
+        {"1e19", 1e19, INT32_MAX, INT64_MAX},
+        {"1e300", 1e300, INT32_MAX, INT64_MAX},
+        {"-1e300", -1e300, INT32_MIN, INT64_MIN},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        Dictionary* d = makeDict({{"text", c.text}, {"object", Double::create(c.number)}});
+        EXPECT_TRUE(R::hasNumber(d, "text"));
+        EXPECT_EQ(R::getInt(d, "text"), c.asInt);
+        EXPECT_EQ(R::getInt(d, "object"), c.asInt);
+        EXPECT_EQ(R::getInt64(d, "text"), c.asInt64);
+        EXPECT_EQ(R::getInt64(d, "object"), c.asInt64);
+        EXPECT_EQ(R::getDouble(d, "text"), c.number);
+        int field = 7;
+        EXPECT_TRUE(R::readIfNumber(d, "text", field));
+        EXPECT_EQ(field, c.asInt);
+        EXPECT_EQ(HVRRecordHelpers::parseInt(c.text), c.asInt);
+        EXPECT_EQ(HVRRecordHelpers::parseSciNumber(c.text), c.number);
+        if (std::fabs(c.number) < 1e30) EXPECT_EQ(HVRRecordHelpers::parseFloat(c.text), static_cast<float>(c.number));
+    }
+    // Beyond the float range a float reads as the largest float, as a plain huge decimal does.
+    Dictionary* floats = makeDict({{"exponent", "1e300"}, {"plain", "1" + std::string(300, '0')}, {"negative", "-1e300"}});
+    EXPECT_EQ(R::getFloat(floats, "exponent"), FLT_MAX);
+    EXPECT_EQ(R::getFloat(floats, "plain"), FLT_MAX);
+    EXPECT_EQ(R::getFloat(floats, "negative"), -FLT_MAX);
+    EXPECT_EQ(HVRRecordHelpers::parseFloat("1e300"), HUGE_VALF);
+    EXPECT_EQ(HVRRecordHelpers::parseFloat("1.5e3"), 1500.0f);
+    EXPECT_EQ(HVRRecordHelpers::parseSciNumber("1e400"), DBL_MAX);
+    // Texts that are no decimal number read as 0 where the old reading took "inf", "nan" or hex.
+    for (const char* text : {"inf", "nan", "0x10"}) {
+        SCOPED_TRACE(text);
+        Dictionary* d = makeDict({{"k", text}});
+        EXPECT_FALSE(R::hasNumber(d, "k"));
+        EXPECT_EQ(R::getInt(d, "k"), 0);
+        EXPECT_EQ(R::getDouble(d, "k"), 0);
+        EXPECT_EQ(HVRRecordHelpers::parseSciNumber(text), 0);
+    }
+}
+
+// A stored amount is a number of at least 0; anything else answers -1 and is to change nothing.
+TEST_F(DictReaderTest, AmountsAreNumbersOfAtLeastZero) {
+    const struct {
+        const char* name;
+        Ref* value;  // null: missing
+        int64_t amount;
+    } cases[] = {
+        {"missing", nullptr, -1},
+        {"text", String::create("2500"), 2500},
+        {"zero", String::create("0"), 0},
+        {"negative", String::create("-5"), -1},
+        {"negative exponent", String::create("-1e300"), -1},
+        {"exponent", String::create("1e5"), 100000},
+        {"huge exponent", String::create("1e300"), INT64_MAX},
+        {"fraction", String::create("2.9"), 2},
+        {"no number", String::create("abc"), -1},
+        {"trailing text", String::create("12abc"), -1},
+        {"empty", String::create(""), -1},
+        {"integer object", Integer::create(40), 40},
+        {"negative object", Integer::create(-3), -1},
+        {"double object", Double::create(7.5), 7},
+        {"not-a-number object", Double::create(std::numeric_limits<double>::quiet_NaN()), -1},
+        {"dictionary", Dictionary::create(), -1},
+    };
+    for (const auto& c : cases) {
+        Dictionary* d = Dictionary::create();
+        if (c.value) d->setObject(c.value, "k");
+        EXPECT_EQ(R::getAmount(d, "k"), c.amount) << c.name;
+    }
+    EXPECT_EQ(R::getAmount(nullptr, "k"), -1);
 }
 
 }  // namespace

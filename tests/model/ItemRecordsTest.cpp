@@ -258,7 +258,7 @@ TEST_F(ItemRecordsTest, BadValuesGiveTheDefaults) {
         "id", "name", "icon", "description", "type", "price", "is_show", "is_gift", "pages", "version", "pagehot",
         "value", "make", "para", "count", "uuid", "para1", "para2", "itemId", "itemNum", "priceType", "price_hot"};
     for (BadValue kind : {BadValue::Dictionary, BadValue::Array, BadValue::Huge, BadValue::HugeNegative,
-                          BadValue::NotANumber}) {
+                          BadValue::NotANumber, BadValue::HugeExponent}) {
         SCOPED_TRACE(badValueName(kind));
         Dictionary* d = makeBadDict(keys, kind);
         HVRToolInfo* tool = HVRToolInfo::create(d);
@@ -278,7 +278,7 @@ TEST_F(ItemRecordsTest, BadValuesGiveTheDefaults) {
             EXPECT_EQ(offer->type, 0);
             EXPECT_EQ(reward->count, 0);
         }
-        if (kind == BadValue::Huge) {
+        if (isHuge(kind)) {
             EXPECT_EQ(tool->itemId, INT_MAX);
             EXPECT_EQ(tool->getCNT(), INT_MAX);
             EXPECT_EQ(offer->priceHot, INT_MAX);

@@ -444,7 +444,7 @@ const std::initializer_list<const char*> kPlayerKeys = {
 
 TEST_F(PlayerInfoTest, BadValuesGiveDefaultsWithoutCrashing) {
     for (BadValue kind : {BadValue::Dictionary, BadValue::Array, BadValue::Huge, BadValue::HugeNegative,
-                          BadValue::NotANumber}) {
+                          BadValue::NotANumber, BadValue::HugeExponent}) {
         SCOPED_TRACE(badValueName(kind));
         HVRPlayerInfo player;
         player.updateInfo(makeBadDict(kPlayerKeys, kind));
@@ -469,7 +469,7 @@ TEST_F(PlayerInfoTest, BadValuesGiveDefaultsWithoutCrashing) {
             EXPECT_DOUBLE_EQ(me.getTotalPower(), 0);
             EXPECT_EQ(me.getGenerals() ? me.getGenerals()->count() : 0u, 0u);
         }
-        if (kind == BadValue::Huge) {
+        if (isHuge(kind)) {
             EXPECT_EQ(me.level, INT_MAX);
             EXPECT_EQ(me.getPayLevel(), 6);
         }

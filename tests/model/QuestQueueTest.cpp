@@ -281,7 +281,7 @@ TEST_F(QuestQueueTest, BadValuesGiveDefaults) {
         "reward", "qid", "uuid", "endTime", "updateTime", "startTime", "isHelped", "itemObj", "silver", "iron",
         "stone", "chip", "diamond", "status", "audio"};
     for (BadValue kind : {BadValue::Dictionary, BadValue::Array, BadValue::Huge, BadValue::HugeNegative,
-                          BadValue::NotANumber}) {
+                          BadValue::NotANumber, BadValue::HugeExponent}) {
         SCOPED_TRACE(badValueName(kind));
         Dictionary* d = makeBadDict(keys, kind);
         HVRQuestInfo* info = HVRQuestInfo::create();
@@ -305,7 +305,7 @@ TEST_F(QuestQueueTest, BadValuesGiveDefaults) {
             EXPECT_FALSE(queue.canHelp);
             EXPECT_EQ(HVRGlobalData::shared()->resources.silver, 0);
         }
-        if (kind == BadValue::Huge) {
+        if (isHuge(kind)) {
             EXPECT_EQ(info->type, INT_MAX);
             EXPECT_EQ(info->idIndex, INT_MAX % 100);
             EXPECT_EQ(queue.qid, INT_MAX);

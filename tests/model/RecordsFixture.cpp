@@ -56,6 +56,7 @@ const char* badValueName(BadValue kind) {
         case BadValue::Huge: return "huge";
         case BadValue::HugeNegative: return "huge negative";
         case BadValue::NotANumber: return "not a number";
+        case BadValue::HugeExponent: return "huge in exponent form";
     }
     return "";
 }
@@ -67,6 +68,7 @@ Ref* makeBadValue(BadValue kind) {
         case BadValue::Huge: return String::create("99999999999999999999999999999999");
         case BadValue::HugeNegative: return String::create("-1e308");
         case BadValue::NotANumber: return String::create("nan");
+        case BadValue::HugeExponent: return String::create("1e300");
     }
     return nullptr;
 }

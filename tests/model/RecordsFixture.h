@@ -34,9 +34,12 @@ protected:
 };
 
 // Wrong kinds of value for every key of a parser: a dictionary, an array, a huge number, a huge
-// negative number and a text that is no number.
-enum class BadValue { Dictionary, Array, Huge, HugeNegative, NotANumber };
+// negative number, a text that is no number and a huge number in exponent form ("1e300"), which
+// reads as the huge one does.
+enum class BadValue { Dictionary, Array, Huge, HugeNegative, NotANumber, HugeExponent };
 const char* badValueName(BadValue kind);
+// Huge or HugeExponent.
+inline bool isHuge(BadValue kind) { return kind == BadValue::Huge || kind == BadValue::HugeExponent; }
 engine::Ref* makeBadValue(BadValue kind);
 // A dictionary with every key holding the bad value.
 engine::Dictionary* makeBadDict(std::initializer_list<const char*> keys, BadValue kind);

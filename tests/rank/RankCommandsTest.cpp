@@ -245,4 +245,33 @@ TEST_F(RankCommandsTest, ARankingOfSixtyThousandRowsIsAppliedWholeAndReplacedWho
     EXPECT_EQ(playerNames(), std::vector<std::string>{"Ann"});
 }
 
+// Places and powers the server quotes in exponent form read as the number they are; one out of
+// range is clamped as a plain number out of range is, never read as its leading digit.
+TEST_F(RankCommandsTest, ExponentPlacesAndPowersReadAsTheirNumber) {
+    struct Case {
+        const char* sent;
+        int read;
+    };
+    const Case cases[] = {
+        {"7", 7},                    // the control: a plain place
+        {"99999999999", INT32_MAX},  // a plain one out of range
+        {"1e300", INT32_MAX},
+        {"1e5", 100000},
+        {"1.5e3", 1500},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sent);
+        server.setReply("server.rank", {{"selfRanking", c.sent}, {"serverRanking", json::array()}});
+        sendAndSettle(new PlayerRankListCommand());
+        EXPECT_EQ(ranks().selfPlayerRank, c.read);
+        server.setReply("alliance.rank", {{"selfRanking", c.sent}, {"serverRanking", json::array()}});
+        sendAndSettle(new AllianceRankListCommand());
+        EXPECT_EQ(ranks().selfAllianceRank, c.read);
+        server.setReply("equip.rank", {{"selfRanking", c.sent}, {"serverRanking", {{{"uuid", "a"}, {"power", c.sent}}}}});
+        sendAndSettle(new EquipmentPowerRankListCommand(0));
+        EXPECT_EQ(ranks().selfLocalEquipRank, c.read);
+        EXPECT_EQ(equipPowers(ranks().localEquipRanks.get()), std::vector<int>{c.read});
+    }
+}
+
 }  // namespace
