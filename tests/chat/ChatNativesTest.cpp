@@ -11,6 +11,7 @@
 #include "controller/HVRSceneController.h"
 #include "controller/HVRToolController.h"
 #include "Ext/ChatService/ChatServiceSnapshot.h"
+#include "model/HVRMailInfo.h"
 #include "model/HVRToolInfo.h"
 #include "scene/world/HVRWorldController.h"
 
@@ -266,13 +267,16 @@ TEST_F(ChatNativesTest, AHandedMailIsTakenOnlyFromALiveBuilderHandle) {
 }
 
 TEST_F(ChatNativesTest, TheMailListHandOverConvertsAndLeaves) {
+    // The mail push's element is the record it parsed.
+    HVRMailInfo* record = HVRMailInfo::create();
+    record->parse(message({{"uid", "m3"}, {"fromUid", "u7"}, {"type", "7"}, {"createTime", "5000"}, {"reply", "1"}}));
     Array* list = arrayOf({message({{"uid", "m1"}, {"fromUser", "u9"}, {"type", "2"}, {"createTime", "999"}, {"reply", "3"}}),
-                           message({{"uid", "m2"}, {"createTime", "12345"}, {"mbLevel", "7"}}), String::create("x")});
+                           message({{"uid", "m2"}, {"createTime", "12345"}, {"mbLevel", "7"}}), String::create("x"), record});
     const int key = mails()->getCurNotifyMailDataIndex();
     mails()->mailDataArrays[key] = list;
     ChatServiceSnapshot::shared().publish(ChatServiceSnapshot::Store::kMails, key, list);
     // uid|from|type|createTime|reply|mbLevel
-    EXPECT_EQ(javaCall("getMailDataArray", {std::to_string(key)}), "m1|u9|2|0|3|-1;m2||0|12|0|7;(none)");
+    EXPECT_EQ(javaCall("getMailDataArray", {std::to_string(key)}), "m1|u9|2|0|3|-1;m2||0|12|0|7;(none);m3|u7|7|5|1|-1");
     pumpFrames(1);
     EXPECT_EQ(mails()->mailDataArrays.count(key), 0u);
     EXPECT_EQ(javaCall("getMailDataArray", {std::to_string(key)}), "(null)");

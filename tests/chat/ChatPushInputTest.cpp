@@ -300,10 +300,12 @@ TEST_F(ChatPushInputTest, HandOversKeepTheNewestKeysAndADroppedKeyGivesJavaAnEmp
     EXPECT_EQ(gameHostCall("getUserInfoArray", {"0"}), "(null)");
     const std::string lastUser = std::to_string(ChatServiceTarvel::m_curUserInfoIndex - 1);
     EXPECT_EQ(fieldsOf(gameHostCall("getUserInfoArray", {lastUser})).at(0), "u" + lastUser);
-    // The newest still waits (its one element a mail record, not a server dictionary).
+    // The newest still waits: the pushed mail's record, converted for Java.
     const std::string newest = gameHostCall("getMailDataArray", {std::to_string(mails()->getCurNotifyMailDataIndex() - 1)});
-    EXPECT_NE(newest, "(null)");
-    EXPECT_NE(newest, "");
+    const std::vector<std::string> fields = fieldsOf(newest);
+    ASSERT_GE(fields.size(), 3u) << newest;
+    EXPECT_EQ(fields[0], "sys-" + std::to_string(ChatHandOver::kMaxHandOvers + extra - 1));
+    EXPECT_EQ(fields[2], "7");
 }
 
 TEST_F(ChatPushInputTest, ARoomIsListedOnceHoweverOftenItIsMade) {

@@ -5,6 +5,7 @@
 #include "model/HVRChatInfo.h"
 #include "model/HVRChatMailInfo.h"
 #include "model/HVRDictReader.h"
+#include "model/HVRMailInfo.h"
 
 using R = HVRDictReader;
 
@@ -97,6 +98,24 @@ std::optional<ChatServiceSnapshot::User> ChatServiceSnapshot::userOf(engine::Ref
 }
 
 std::optional<ChatServiceSnapshot::Mail> ChatServiceSnapshot::mailOf(engine::Ref* element) {
+    // The mail push hands over the record it parsed; the new-mail reply the server's dictionaries.
+    if (auto* record = dynamic_cast<HVRMailInfo*>(element)) {
+        Mail m;
+        m.uid = record->uid;
+        m.title = record->title;
+        m.contents = record->contents;
+        m.fromName = record->fromName;
+        m.fromUid = record->fromUid;
+        m.rewardId = record->rewardId;
+        m.type = record->type;
+        m.createTime = record->createTime;
+        m.status = record->status;
+        m.reply = record->reply;
+        m.rewardStatus = record->rewardStatus;
+        m.itemIdFlag = record->itemIdFlag;
+        m.save = record->save;
+        return m;
+    }
     auto* mail = dynamic_cast<engine::Dictionary*>(element);
     if (!mail) return std::nullopt;
     Mail m;
