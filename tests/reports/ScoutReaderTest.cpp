@@ -267,10 +267,13 @@ TEST_F(ScoutReaderTest, OpenedWithoutContentItAsksOnceAndDrawsOnItsOwnContentRea
     content["u"] = "c1";
     content["pointType"] = "1";
     server.setReply("mail.read", {{"result", json::array({content})}});
-    HVRDetectMailDlg* reader = open(record);
+    // Shown as open() shows it, looked at before any frame can bring the reply in.
+    HVRDetectMailDlg* reader = HVRDetectMailDlg::create(record);
     ASSERT_NE(reader, nullptr);
+    HVRDialogController::getInstance()->addDialogInView(reader, true);
     EXPECT_TRUE(kinds(reader).empty()) << "the frame, the picture and the time only";
     EXPECT_EQ(reader->getTimeText()->getString().empty(), false);
+    step();
     ASSERT_TRUE(waitFor("mail.read", 1));
     EXPECT_EQ(lastSent("mail.read"), (json{{"uid", "c1"}, {"type", "8"}}));
     settleReplies();
