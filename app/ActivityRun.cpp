@@ -50,14 +50,6 @@ Ref* valueOf(const json& value) {
     return String::create(value.is_string() ? value.get<std::string>() : value.dump());
 }
 
-bool unanswered(const char* cmd) {
-    HVRNetController* net = HVRNetController::shared();
-    for (const auto* queue : {&net->getSentQueue(), &net->getRequestQueue()})
-        for (const auto& command : *queue)
-            if (command->getCommand() == cmd) return true;
-    return false;
-}
-
 // The shown row of the index, the list scrolled to it; null when it cannot be shown.
 ActivityListCell* shownRow(ActivityListView* centre, ssize_t index) {
     TableView* table = centre->getTable();
@@ -82,7 +74,7 @@ void runActivityCentre(DevServer& server, float interval, bool verbose) {
     HVRGlobalData* data = HVRGlobalData::shared();
     // The gold store's offers, one of which the month card sells.
     (new GoldExchangeInfoCommand())->sendAndRelease();
-    stepUntil(interval, [] { return !unanswered("exchange.info"); });
+    stepUntil(interval, [] { return answered("exchange.info"); });
 
     const json login = {
         {"activity", json::array({{{"id", "57210"}, {"startTime", serverMsIn(1800)}, {"endTime", serverMsIn(90000)}},
@@ -105,7 +97,7 @@ void runActivityCentre(DevServer& server, float interval, bool verbose) {
         std::printf("activity centre: the centre failed to open\n");
         return;
     }
-    if (!stepUntil(interval, [] { return !unanswered("score.info"); }))
+    if (!stepUntil(interval, [] { return answered("score.info"); }))
         std::printf("activity centre: \"score.info\" was not answered\n");
     // The countdowns tick for a second of frames.
     for (int i = 0; i * interval < 1; ++i) Director::getInstance()->mainLoop(interval);

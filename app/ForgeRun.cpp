@@ -4,12 +4,9 @@
 // quality 2 ("material.compose") and a break-all of quality 0 ("equipment.break.all") with the
 // rows the storage lists; on one line (each step with --verbose).
 
-#include <chrono>
 #include <cstdio>
-#include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "DevServer.h"
 #include "RunSteps.h"
@@ -34,15 +31,6 @@ namespace {
 
 constexpr char kRecipe[] = "1000300";
 constexpr char kCombined[] = "300012";
-
-// Frames until the condition holds (at most 3000).
-bool pumpUntil(float interval, const std::function<bool()>& done) {
-    for (int i = 0; i < 3000 && !done(); ++i) {
-        Director::getInstance()->mainLoop(interval);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return done();
-}
 
 int owned(int itemId) {
     HVRToolController* tools = HVRToolController::getInstance();
@@ -108,7 +96,7 @@ void runForge(DevServer& server, float interval, bool verbose) {
     forge->onForgeBtnClick();
     // The queue as the reply left it (the queue controller collects a finished job later).
     std::string queue = "none";
-    const bool forged = pumpUntil(interval, [&] {
+    const bool forged = stepUntil(interval, [&] {
         for (const auto& [qid, record] : data->queues)
             if (record.type == HVREquipForgeDlg::kForgeQueueType)
                 queue = record.uuid + " (type 11) on item " + std::to_string(record.itemId) + ", " +
@@ -130,7 +118,7 @@ void runForge(DevServer& server, float interval, bool verbose) {
     const size_t pieces = HVREQUMController::getInstance()->getAllEquipments().size();
     all->onOkBtnClick();
     HVREquipDisassembleDlg* gained = nullptr;
-    const bool broken = pumpUntil(interval, [&] {
+    const bool broken = stepUntil(interval, [&] {
         gained = dynamic_cast<HVREquipDisassembleDlg*>(dialogs->getCurrentDialog());
         return gained != nullptr;
     });
@@ -148,7 +136,7 @@ void runForge(DevServer& server, float interval, bool verbose) {
     dialogs->addDialogInView(combine, true);
     const size_t composes = framesOf(server, "material.compose");
     combine->onCombineClick();
-    const bool combined = pumpUntil(interval, [&] {
+    const bool combined = stepUntil(interval, [&] {
         return framesOf(server, "material.compose") > composes && combine->members().button("m_combieBtn")->isEnabled();
     });
     std::printf("\"material.compose\" %s %s: quality 3 iron %d -> %d\n", lastParams(server, "material.compose").dump().c_str(),

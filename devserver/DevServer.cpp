@@ -293,6 +293,11 @@ void DevServer::setSilent(const std::string& cmd, bool silent) {
     else m_silent.erase(cmd);
 }
 
+void DevServer::setLoginOnly(bool on) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_loginOnly = on;
+}
+
 void DevServer::push(const json& message) {
     for (auto& client : openClients()) sendFrame(*client, message);
 }
@@ -454,7 +459,7 @@ bool DevServer::useScriptedError(const std::string& cmd, bool on) {
 
 std::vector<json> DevServer::answer(const std::shared_ptr<Client>& client, const std::string& cmd) {
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (m_silent.count(cmd)) return {};
+    if (m_silent.count(cmd) || (m_loginOnly && cmd != "login")) return {};
     if (cmd == "login") {
         std::vector<json> messages{message("login", m_loginReply)};
         if (m_pushInit) messages.push_back(message("init", m_loginData));
