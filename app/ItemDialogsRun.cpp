@@ -123,7 +123,7 @@ void runItemDialogs(DevServer& server, float interval) {
         dialog->keypressedBtnOk();
         if (auto* question = dynamic_cast<HVRYesNoDlg*>(HVRDialogController::getInstance()->getCurrentDialog()))
             question->keyPressedBtnOk();
-        stepUntil(interval, [&] { return !dialog->isWaiting() && !dialog->getParent(); });
+        stepWithin(interval, 10.0f, [&] { return !dialog->isWaiting() && !dialog->getParent(); });
     }
     const bool closed = confirm && !confirm->getParent();
     if (confirm && !closed) confirm->closeDialog();

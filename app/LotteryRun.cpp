@@ -193,7 +193,7 @@ void turnCard(DevServer& server, float interval, bool verbose) {
     }
     dialogs->addDialogInView(board, true, false, false);
     board->onPlayClick();
-    if (!stepUntil(interval, [board] { return board->cellAt(kCard) != nullptr; })) {
+    if (!stepWithin(interval, 10.0f, [board] { return board->cellAt(kCard) != nullptr; })) {
         std::printf("lottery: the board did not shuffle\n");
         return;
     }

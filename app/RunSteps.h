@@ -144,11 +144,14 @@ bool stepUntil(float interval, Done done) {
 // Steps frames until done() holds, for what the frames themselves bring about (an animation's end,
 // a timer, a spin), at most `seconds` of game time. A frame in which a request of the
 // demonstration is in flight is paced and drawn from its budget while the budget lasts. False
-// when the time ran out.
+// when the time ran out, the commands still unanswered noted.
 template <typename Done>
 bool stepWithin(float interval, float seconds, Done done) {
     for (float spent = 0; !done(); spent += interval) {
-        if (spent >= seconds) return false;
+        if (spent >= seconds) {
+            runsteps::noteUnanswered();
+            return false;
+        }
         const bool onServer = runsteps::waits().left > 0 && !netIdle();
         runsteps::frame(interval, onServer, onServer);
     }

@@ -3,6 +3,7 @@
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/time.h>
@@ -375,6 +376,10 @@ void DevServer::acceptLoop() {
         // A client that stops reading cannot hold a writer (and so stop()) for ever.
         timeval timeout{5, 0};
         ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof(timeout));
+        // Each frame goes out as written: a push after a reply the client has not acknowledged yet
+        // would otherwise wait for its delayed acknowledgement (about 40 ms).
+        const int noDelay = 1;
+        ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &noDelay, sizeof(noDelay));
         auto client = std::make_shared<Client>(fd);
         std::lock_guard<std::mutex> lock(m_mutex);
         reapFinished();
