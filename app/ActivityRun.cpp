@@ -32,10 +32,6 @@ using json = nlohmann::json;
 
 namespace {
 
-std::string serverMsIn(int seconds) {
-    return std::to_string((static_cast<int64_t>(HVRGlobalData::shared()->getTimeStamp()) + seconds) * 1000);
-}
-
 Ref* valueOf(const json& value) {
     if (value.is_object()) {
         Dictionary* dict = Dictionary::create();
@@ -76,12 +72,6 @@ void runActivityCentre(DevServer& server, float interval, bool verbose) {
     (new GoldExchangeInfoCommand())->sendAndRelease();
     stepUntil(interval, [] { return answered("exchange.info"); });
 
-    const json login = {
-        {"activity", json::array({{{"id", "57210"}, {"startTime", serverMsIn(1800)}, {"endTime", serverMsIn(90000)}},
-                                  {{"id", "57000"}, {"startTime", serverMsIn(-600)}, {"endTime", serverMsIn(3600)}},
-                                  {{"id", "57001"}, {"startTime", serverMsIn(-600)}, {"endTime", serverMsIn(86400 * 30)}}})},
-        {"scoreAct", {{"id", "57000"}, {"curPhase", "0"}, {"maxPhase", "2"}}}};
-    HVRCommonUtils::initActivity(static_cast<Dictionary*>(valueOf(login)));
     HVRCommonUtils::initMonthLyCards(static_cast<Dictionary*>(valueOf(
             {{"tomorrow", std::to_string(data->getTimeStamp() + 7200)},
              {"monthLyCards", json::array({{{"itemId", "9001"}, {"available", "0"}, {"count", "30"},

@@ -54,11 +54,19 @@ std::string heroScreen(bool verbose) {
         heroes += (heroes.empty() ? "" : "; ") + id + " status " + std::to_string(status) + ", posts [" + posts +
                   "], power " + std::to_string(equipment->getEQUMTotalPowerByHeroId(id));
     }
-    std::string bars;
-    for (const char* name : {"m_attackNum", "m_defNum", "m_hpNum", "m_attackDistanceNum"}) {
-        HVRLabel* value = view->members().label(name);
+    // Each row's value and its bar's fill (the level its "scale" thresholds give).
+    std::string bars, fills;
+    for (const auto& [label, bar] : {std::pair<const char*, const char*>{"m_attackNum", "m_attackSpr"},
+                                     {"m_defNum", "m_produceSpr"}, {"m_hpNum", "m_speedSpr"},
+                                     {"m_attackDistanceNum", "m_collectionSpr"}}) {
+        HVRLabel* value = view->members().label(label);
         bars += (bars.empty() ? "" : "/") + (value ? value->getString() : std::string("-"));
+        const Sprite* fill = view->members().sprite(bar);
+        char scale[16];
+        std::snprintf(scale, sizeof scale, "%.2f", fill ? static_cast<double>(fill->getScaleX()) : 0.0);
+        fills += (fills.empty() ? "" : "/") + std::string(scale);
     }
+    bars += " (filled " + fills + ")";
     if (verbose)
         std::printf("hero screen: current %s, lock text \"%s\", time area %s, posts panel %s\n",
                     view->getCurrentHeroId().c_str(),

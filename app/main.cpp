@@ -699,8 +699,9 @@ void printWorldState(DemoContext& context) {
     // Frames until the reply is in (its time on the wire is real time: a few seconds at most).
     stepUntil(context.interval, [&] { return !world->favoriteTable.empty(); });
     const double now = world->getTime();
-    std::printf("world: own tile (%.0f, %.0f), stamina %d (a step every %d s), %zu marches\n", world->getSelfPoint().x,
-                world->getSelfPoint().y, world->stamina, world->getStatmineIntervalTime(), world->marchs.size());
+    std::printf("world: own tile (%.0f, %.0f), stamina %d of %d (a step every %d s), %zu marches\n",
+                world->getSelfPoint().x, world->getSelfPoint().y, world->stamina,
+                HVRGlobalData::shared()->worldConfig.monsterCount, world->getStatmineIntervalTime(), world->marchs.size());
     std::string marches;
     for (const auto& entry : world->marchs)
         if (const HVRMarchInfo* m = entry.second.get()) {

@@ -386,6 +386,29 @@ TEST_F(ClientRunTest, TheDefaultAccountIsACityTheShippedDataKnowsWhole) {
         EXPECT_TRUE(contains(full.output, figure)) << figure << "\n" << full.output;
 }
 
+// Against a server of the fixtures alone (no demonstration's script reaches it) the default
+// account's figures are what its fixtures hold, in the form their readers take: the world
+// configuration's stamina maximum ("monster_count"), the lord's experience, the hero screen's rows
+// (the worn piece's speed and gathering effects against the rows' "scale" thresholds), the login
+// data's events and pay-back event, the cargo claim's "reward", the equipment ranking the login's
+// switch "k2" lets open, the "kingdom.banner" answer's "banner".
+TEST_F(ClientRunTest, TheDefaultAccountsFiguresComeFromItsFixtures) {
+    ASSERT_TRUE(defaultAccountVerbose().made);
+    const ClientExit& result = defaultAccountVerbose().exit;
+    ASSERT_EQ(result.status, 0) << result.output;
+    for (const char* figure :
+         {"lord:   profile stamina 40/100, ", "\nworld: own tile (600, 600), stamina 40 of 100 (a step every 600 s), ",
+          "lord: profile exp 1200/3000, ",
+          "hero screen: 300001 status 1, posts [1 eq-2], power 180, bars 0/0/6/12 (filled 1.00/0.00/0.33/0.50)",
+          "events: login events 57000 (type 1), 57101 (type 1), 57210 (type 1), 57102 (type 3); month cards 57104 "
+          "(type 2), 57001 (type 2), 57103 (type 2)\n",
+          "events: pay-back running, 150 points in tier 2 of 4\n", "events: score event 57000 in phase ",
+          "activity centre: rows 57000 running, 57101 running, 57210 upcoming, 57102 upcoming and 3 alliance rows",
+          "cargo: item 200001 x3 claimed, held 4 -> 5, next cargo in ", "; equipment ranking: own place ",
+          "king: banner chooser of 85 flags, \"kingdom.banner\" answered: current \"KR\", marked \"KR\"\n"})
+        EXPECT_TRUE(contains(result.output, figure)) << figure << "\n" << result.output;
+}
+
 // The watchtower opened on the default account's incoming march: one line with each row's kind
 // text (its key when the shipped table lacks it) and countdown.
 TEST_F(ClientRunTest, TheWatchtowerLineNamesEachIncomingMarch) {
