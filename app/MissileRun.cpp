@@ -42,8 +42,7 @@ void runMissiles(DevServer& server, float interval) {
     HVRSafeObject<HVRMissileSelectDlg> dialog(HVRMissileSelectDlg::create(tile));
     if (!dialog) return;
     HVRDialogController::getInstance()->addDialog(dialog.get(), false, true);
-    int frames = 0;
-    stepUntil(interval, [&frames] { return frames++ > 2 && netIdle(); });
+    settle(interval);
     std::string listed;
     for (const auto& row : dialog->getRows())
         if (row) listed += (listed.empty() ? "" : ", ") + row->getMissileId() + " x" + std::to_string(row->getFree());

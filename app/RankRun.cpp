@@ -34,14 +34,6 @@ using nlohmann::json;
 
 namespace {
 
-// Steps frames until every command is answered, for at most 5 s of wall time.
-bool settle(float interval) {
-    int frames = 0;
-    return stepUntil(interval, [&] {
-        return frames++ >= 3 && netIdle();
-    });
-}
-
 json scriptedPlayer(const std::string& name, const std::string& uid, const std::string& alliance, const char* abbr,
                     int power) {
     return {{"alliancename", alliance}, {"abbr", abbr}, {"uid", uid}, {"pic", ""}, {"name", name},

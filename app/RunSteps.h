@@ -166,6 +166,13 @@ inline void stepFrames(float interval, int count) {
     }
 }
 
+// Steps three frames (what they send goes out), then until no request of the demonstration waits for
+// its answer. False when the wait gave up.
+inline bool settle(float interval) {
+    int frames = 0;
+    return stepUntil(interval, [&frames] { return frames++ >= 3 && netIdle(); });
+}
+
 // How many frames of the command the server has received.
 inline size_t framesOf(const DevServer& server, const std::string& cmd) {
     size_t count = 0;
