@@ -1,11 +1,12 @@
 #pragma once
 
-// The frames of the main job's demonstrations. Game time bounds every wait: a demonstration may
-// spend kServerWaitSeconds of game time in all waiting for what it asked of the server, and past
-// that its waits give up at once; the commands left unanswered are named for its fault line. A waiting frame is
-// paced by the other threads: it is stepped as soon as the Java client or the web client hands
-// something to the main thread, or after at most kHandOverPace, so a reply ends its wait at once
-// and a silent server costs a few hundred milliseconds a demonstration.
+// The frames of the main job's demonstrations. Game time bounds every wait: a wait for what a
+// demonstration asked of the server gives up after kServerWaitSeconds of game time, and once one
+// of its waits has given up on a request, its later waits on the server give up at once (the
+// server is not answering it); the commands left unanswered are named for its fault line. A
+// waiting frame is paced by the other threads: it is stepped as soon as the Java client or the web
+// client hands something to the main thread, or after at most kHandOverPace, so a reply ends its
+// wait at once and a silent server costs a few hundred milliseconds a demonstration.
 
 #include <algorithm>
 #include <chrono>
@@ -22,16 +23,16 @@
 #include "command/CommandBase.h"
 #include "controller/HVRNetController.h"
 
-// The game time a demonstration may spend waiting on the server, all its waits together.
+// The game time one wait on the server may take.
 constexpr float kServerWaitSeconds = 3.0f;
 // The longest a waiting frame waits for another thread's hand-over before it is stepped.
 constexpr std::chrono::microseconds kHandOverPace{1500};
 
 namespace runsteps {
 
-// What the waits of the demonstration under way have spent and given up on.
+// What the waits of the demonstration under way have given up on.
 struct DemonstrationWaits {
-    float left = kServerWaitSeconds;                    ///< game seconds of waiting left
+    bool gaveUp = false;                                ///< a wait gave up with a request in flight
     std::vector<HVRSafeObject<CommandBase>> before;     ///< in flight when it began: not its own
     std::vector<HVRSafeObject<CommandBase>> reported;   ///< noted unanswered by a wait
 };
@@ -56,11 +57,15 @@ inline bool holds(const std::vector<HVRSafeObject<CommandBase>>& list, const Com
     return false;
 }
 
-// Notes the demonstration's commands still unanswered when a wait gives up.
-inline void noteUnanswered() {
+// A wait gives up: the demonstration's commands still unanswered are noted, and with any of them
+// its later waits on the server give up at once.
+inline void giveUp() {
     DemonstrationWaits& state = waits();
-    for (CommandBase* command : inFlight())
-        if (!holds(state.before, command) && !holds(state.reported, command)) state.reported.emplace_back(command);
+    for (CommandBase* command : inFlight()) {
+        if (holds(state.before, command)) continue;
+        state.gaveUp = true;
+        if (!holds(state.reported, command)) state.reported.emplace_back(command);
+    }
 }
 
 }  // namespace runsteps
@@ -102,68 +107,57 @@ inline std::string unansweredText() {
     return text + within;
 }
 
-// A demonstration (or another stretch of the run that waits on the server) begins: its waits have
-// the whole budget again, and the commands in flight now are left to whoever sent them.
+// A demonstration (or another stretch of the run that waits on the server) begins: nothing given
+// up yet, and the commands in flight now are left to whoever sent them.
 inline void beginServerWaits() {
     runsteps::DemonstrationWaits& state = runsteps::waits();
-    state.left = kServerWaitSeconds;
+    state.gaveUp = false;
     state.before.clear();
     state.reported.clear();
     for (CommandBase* command : runsteps::inFlight()) state.before.emplace_back(command);
 }
 
-namespace runsteps {
-
-// One frame of a wait; paced, it first waits for another thread's hand-over. A frame in which a
-// request of the demonstration is in flight draws from the demonstration's budget.
-inline void frame(float interval, bool paced, bool onServer) {
-    if (paced) awaitHandOver();
-    engine::Director::getInstance()->mainLoop(interval);
-    if (onServer) waits().left -= interval;
-}
-
-}  // namespace runsteps
-
 // Steps frames until done() holds, for a reply or a push: each frame paced by the other threads'
-// hand-overs, at most kServerWaitSeconds of game time, and the frames in which a request of the
-// demonstration is in flight drawn from its budget. False when either ran out, the commands still
-// unanswered noted (unansweredText).
+// hand-overs, at most kServerWaitSeconds of game time, at once when the demonstration has given up
+// on the server and still has a request in flight. False when it gave up (giveUp).
 template <typename Done>
 bool stepUntil(float interval, Done done) {
     for (float spent = 0; !done(); spent += interval) {
-        const bool onServer = !netIdle();
-        if (spent >= kServerWaitSeconds || (onServer && runsteps::waits().left <= 0)) {
-            runsteps::noteUnanswered();
+        if (spent >= kServerWaitSeconds || (runsteps::waits().gaveUp && !netIdle())) {
+            runsteps::giveUp();
             return false;
         }
-        runsteps::frame(interval, true, onServer);
+        awaitHandOver();
+        engine::Director::getInstance()->mainLoop(interval);
     }
     return true;
 }
 
+// One frame, paced while a request of the demonstration is in flight and it has not given up on
+// the server.
+inline void stepFrame(float interval) {
+    if (!runsteps::waits().gaveUp && !netIdle()) awaitHandOver();
+    engine::Director::getInstance()->mainLoop(interval);
+}
+
 // Steps frames until done() holds, for what the frames themselves bring about (an animation's end,
-// a timer, a spin), at most `seconds` of game time. A frame in which a request of the
-// demonstration is in flight is paced and drawn from its budget while the budget lasts. False
-// when the time ran out, the commands still unanswered noted.
+// a timer, a spin), at most `seconds` of game time, each frame as stepFrame's. False when the time
+// ran out (giveUp).
 template <typename Done>
 bool stepWithin(float interval, float seconds, Done done) {
     for (float spent = 0; !done(); spent += interval) {
         if (spent >= seconds) {
-            runsteps::noteUnanswered();
+            runsteps::giveUp();
             return false;
         }
-        const bool onServer = runsteps::waits().left > 0 && !netIdle();
-        runsteps::frame(interval, onServer, onServer);
+        stepFrame(interval);
     }
     return true;
 }
 
-// Steps `count` frames, paced as stepWithin's.
+// Steps `count` frames, each as stepFrame's.
 inline void stepFrames(float interval, int count) {
-    for (int i = 0; i < count; ++i) {
-        const bool onServer = runsteps::waits().left > 0 && !netIdle();
-        runsteps::frame(interval, onServer, onServer);
-    }
+    for (int i = 0; i < count; ++i) stepFrame(interval);
 }
 
 // Steps three frames (what they send goes out), then until no request of the demonstration waits for
