@@ -283,9 +283,10 @@ TEST_F(ClientRunTest, AgainstAServerAnsweringOnlyTheLoginEachDemonstrationNamesI
         EXPECT_TRUE(contains(result.output, named)) << named << "\n" << result.output;
     // A name once on its demonstration's line, however many of its commands went unanswered.
     EXPECT_FALSE(contains(result.output, "\"stat.tt\", \"stat.tt\"")) << result.output;
-    // Each of the demonstrations, the upgrade and the tutorial waits at most twice its budget: on
-    // the server, then for what only the server would have brought (a push), beside the run's own
-    // steps (some 6,000 frames when every command is answered).
+    // Each of the demonstrations, the upgrade and the tutorial waits some 3 s of game time for its
+    // first unanswered command and a few more for what only the server would have brought (a
+    // push): well within 6 s each beside the run's own steps (some 6,000 frames when every command
+    // is answered).
     size_t demonstrations = 2;
     for (size_t at = result.output.find(", their lines with --verbose)"); at != std::string::npos;
          at = result.output.find(", their lines with --verbose)", at + 1))
