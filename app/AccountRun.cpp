@@ -2,16 +2,14 @@
 // social kit against a scripted "user.bind" (the stored keys and "bindFlag"), the settings' server
 // list with its rows, and a gift code redeemed against a scripted "activation.code" with its hint.
 
-#include <chrono>
 #include <cstdio>
-#include <functional>
 #include <string>
-#include <thread>
 
 #include <jni.h>
 
 #include "DevServer.h"
 #include "Engine.h"
+#include "RunSteps.h"
 #include "Ext/GUI/HVRLabel.h"
 #include "Ext/GUI/HVRLabelTTF.h"
 #include "command/NetResult.h"
@@ -26,16 +24,6 @@
 using namespace engine;
 
 namespace {
-
-// Frames until done() holds or about 3,000 frames (a few seconds of real time) have run.
-bool loopUntil(float interval, const std::function<bool()>& done) {
-    for (int i = 0; i < 3000; ++i) {
-        if (done()) return true;
-        Director::getInstance()->mainLoop(interval);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return done();
-}
 
 // One setting of the host's stand-in, until its settings are read again.
 void setHostSetting(const std::string& key, const std::string& value) {
@@ -83,7 +71,7 @@ void bindFacebook(DevServer& server, float interval) {
     }
     page->retain();
     page->onFacebookClick(nullptr, Control::EventType::TOUCH_UP_INSIDE);
-    const bool bound = loopUntil(interval, [] { return HVRGlobalData::shared()->playerInfo.bindFlag; });
+    const bool bound = stepUntil(interval, [] { return HVRGlobalData::shared()->playerInfo.bindFlag; });
     std::printf("account: Facebook %s through the host and \"user.bind\": facebookUserID \"%s\", FaceBook_Name \"%s\", "
                 "bindFlag %s; the page's row \"%s\"\n",
                 bound ? "bound" : "not bound", stored("facebookUserID").c_str(), stored("FaceBook_Name").c_str(),
@@ -102,7 +90,7 @@ void printServerList(float interval) {
         return;
     }
     dialogs->addDialogInView(list, true, false);
-    loopUntil(interval, [list] { return list->getTable() != nullptr; });
+    stepUntil(interval, [list] { return list->getTable() != nullptr; });
     std::string rows;
     HVRMultiColumnTableView* table = list->getTable();
     const ssize_t count = table ? list->numberOfCellsInTableView(table) : 0;
@@ -130,7 +118,7 @@ void redeemGiftCode(DevServer& server, float interval) {
     dialog->getEditBox()->setText("WELCOME-2026");
     Director::getInstance()->mainLoop(interval);
     dialog->onBtnOkClick(nullptr, Control::EventType::TOUCH_UP_INSIDE);
-    const bool closed = loopUntil(interval, [dialog] { return dialog->getParent() == nullptr; });
+    const bool closed = stepUntil(interval, [dialog] { return dialog->getParent() == nullptr; });
     std::printf("gift code \"WELCOME-2026\": result 0, hint \"%s\", the dialog %s\n", shownHint().c_str(),
                 closed ? "closed" : "still open");
     dialog->release();

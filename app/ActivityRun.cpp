@@ -32,10 +32,6 @@ using json = nlohmann::json;
 
 namespace {
 
-std::string serverMsIn(int seconds) {
-    return std::to_string((static_cast<int64_t>(HVRGlobalData::shared()->getTimeStamp()) + seconds) * 1000);
-}
-
 Ref* valueOf(const json& value) {
     if (value.is_object()) {
         Dictionary* dict = Dictionary::create();
@@ -48,14 +44,6 @@ Ref* valueOf(const json& value) {
         return list;
     }
     return String::create(value.is_string() ? value.get<std::string>() : value.dump());
-}
-
-bool unanswered(const char* cmd) {
-    HVRNetController* net = HVRNetController::shared();
-    for (const auto* queue : {&net->getSentQueue(), &net->getRequestQueue()})
-        for (const auto& command : *queue)
-            if (command->getCommand() == cmd) return true;
-    return false;
 }
 
 // The shown row of the index, the list scrolled to it; null when it cannot be shown.
@@ -82,14 +70,8 @@ void runActivityCentre(DevServer& server, float interval, bool verbose) {
     HVRGlobalData* data = HVRGlobalData::shared();
     // The gold store's offers, one of which the month card sells.
     (new GoldExchangeInfoCommand())->sendAndRelease();
-    stepUntil(interval, [] { return !unanswered("exchange.info"); });
+    stepUntil(interval, [] { return answered("exchange.info"); });
 
-    const json login = {
-        {"activity", json::array({{{"id", "57210"}, {"startTime", serverMsIn(1800)}, {"endTime", serverMsIn(90000)}},
-                                  {{"id", "57000"}, {"startTime", serverMsIn(-600)}, {"endTime", serverMsIn(3600)}},
-                                  {{"id", "57001"}, {"startTime", serverMsIn(-600)}, {"endTime", serverMsIn(86400 * 30)}}})},
-        {"scoreAct", {{"id", "57000"}, {"curPhase", "0"}, {"maxPhase", "2"}}}};
-    HVRCommonUtils::initActivity(static_cast<Dictionary*>(valueOf(login)));
     HVRCommonUtils::initMonthLyCards(static_cast<Dictionary*>(valueOf(
             {{"tomorrow", std::to_string(data->getTimeStamp() + 7200)},
              {"monthLyCards", json::array({{{"itemId", "9001"}, {"available", "0"}, {"count", "30"},
@@ -105,7 +87,7 @@ void runActivityCentre(DevServer& server, float interval, bool verbose) {
         std::printf("activity centre: the centre failed to open\n");
         return;
     }
-    if (!stepUntil(interval, [] { return !unanswered("score.info"); }))
+    if (!stepUntil(interval, [] { return answered("score.info"); }))
         std::printf("activity centre: \"score.info\" was not answered\n");
     // The countdowns tick for a second of frames.
     for (int i = 0; i * interval < 1; ++i) Director::getInstance()->mainLoop(interval);

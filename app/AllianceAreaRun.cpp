@@ -3,15 +3,14 @@
 // "--verbose": the default output has no line to spare).
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <string>
-#include <thread>
 
 #include <nlohmann/json.hpp>
 
 #include "DevServer.h"
 #include "Engine.h"
+#include "RunSteps.h"
 #include "scene/world/HVRWorldController.h"
 #include "scene/world/HVRWorldScene.h"
 
@@ -28,10 +27,7 @@ void runAllianceArea(DevServer& server, float interval, bool verbose) {
         return std::find(tiles.begin(), tiles.end(), fort) != tiles.end();
     };
     server.push({{"cmd", "push.territory.create"}, {"params", {{"tid", std::to_string(fort)}}}});
-    for (int i = 0; i < 3000 && !held(); ++i) {
-        Director::getInstance()->mainLoop(interval);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    stepUntil(interval, held);
     float seconds = 0;
     for (int i = 0; i < 3000 && held(); ++i) {
         Director::getInstance()->mainLoop(interval);

@@ -3,15 +3,14 @@
 // claimed and the claimable box of the sign-in count) and the contribution steps (the step the
 // day's contribution offers). One line.
 
-#include <chrono>
 #include <cstdio>
 #include <string>
-#include <thread>
 
 #include <nlohmann/json.hpp>
 
 #include "DevServer.h"
 #include "Engine.h"
+#include "RunSteps.h"
 #include "controller/HVRDialogController.h"
 #include "Ext/HVRSafeObject.h"
 #include "model/HVRGlobalData.h"
@@ -34,10 +33,7 @@ std::string helpText(float interval) {
     HVRAllianceHelpDlg* list = HVRAllianceHelpDlg::create();
     if (!list) return "help list not made";
     HVRDialogController::getInstance()->addDialogInView(list, true);
-    for (int i = 0; i < 3000 && list->getSpinner(); ++i) {
-        Director::getInstance()->mainLoop(interval);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    stepUntil(interval, [&] { return !list->getSpinner(); });
     std::string line = "help rows";
     for (const HVRAllianceHelpInfo& help : list->getHelps()) line += " " + help.getHelpId();
     if (list->getHelps().empty()) line += " none";

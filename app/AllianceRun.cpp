@@ -5,16 +5,15 @@
 // counts, members two a row, and the four official posts). Lines: the home page, the management
 // grid's kinds, the settings cells, the member list, then the joining and leaving.
 
-#include <chrono>
 #include <cstdio>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "DevServer.h"
 #include "Engine.h"
+#include "RunSteps.h"
 #include "command/AllianceMembershipCommands.h"
 #include "controller/HVRAllianceManager.h"
 #include "controller/HVRDialogController.h"
@@ -29,12 +28,7 @@ namespace {
 
 // Runs frames until the player's membership is as wanted; false when it never came.
 bool waitForMembership(bool inAlliance, float interval) {
-    for (int i = 0; i < 3000; ++i) {
-        if (HVRGlobalData::shared()->playerInfo.isInAlliance() == inAlliance) return true;
-        Director::getInstance()->mainLoop(interval);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return false;
+    return stepUntil(interval, [inAlliance] { return HVRGlobalData::shared()->playerInfo.isInAlliance() == inAlliance; });
 }
 
 std::string recordText() {
@@ -51,10 +45,7 @@ void printHomePage(float interval) {
         return;
     }
     HVRDialogController::getInstance()->addDialogInView(page, true, false, false);
-    for (int i = 0; i < 3000 && page->isFirstLoad(); ++i) {
-        Director::getInstance()->mainLoop(interval);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    stepUntil(interval, [&] { return !page->isFirstLoad(); });
     std::string line = "alliance home page:";
     for (const char* member : {"m_nameTxt", "m_leaderTxt", "m_powerTxt", "m_membersTxt", "m_language"}) {
         HVRLabel* label = page->getHeaderText(member);
@@ -98,10 +89,7 @@ void printMemberList(DevServer& server, float interval) {
         return;
     }
     HVRDialogController::getInstance()->addDialogInView(list, true);
-    for (int i = 0; i < 3000 && list->getMembers().empty(); ++i) {
-        Director::getInstance()->mainLoop(interval);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    stepUntil(interval, [&] { return !list->getMembers().empty(); });
     std::vector<int> opened;
     for (const auto& heading : list->getTitleRows()) {
         if (heading->getOpen()) continue;

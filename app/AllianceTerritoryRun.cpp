@@ -1,14 +1,13 @@
 // The alliance territory list against a scripted "territory.check" (three fort slots, one fort
 // standing, one to place, and a food point): its sections as one text, for the war list's line.
 
-#include <chrono>
 #include <string>
-#include <thread>
 
 #include <nlohmann/json.hpp>
 
 #include "DevServer.h"
 #include "Engine.h"
+#include "RunSteps.h"
 #include "controller/HVRDialogController.h"
 #include "model/HVRAllianceTerritoryInfo.h"
 #include "model/HVRGlobalData.h"
@@ -60,10 +59,7 @@ std::string allianceTerritoryText(DevServer& server, float interval) {
     }
     HVRSafeObject<HVRAllianceTerritoryDlg> held(list);
     HVRDialogController::getInstance()->addDialogInView(list, true);
-    for (int i = 0; i < 3000 && list->getSections().empty(); ++i) {
-        Director::getInstance()->mainLoop(interval);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    stepUntil(interval, [&] { return !list->getSections().empty(); });
     std::string text = "territory sections (\"territory.check\"): " + std::to_string(list->getSections().size());
     if (!list->getSections().empty()) {
         text += ", forts " + std::to_string(list->getFortressSlots()) + " slots:";

@@ -4,14 +4,13 @@
 // the world's marches line.
 
 #include <array>
-#include <chrono>
 #include <string>
-#include <thread>
 
 #include <nlohmann/json.hpp>
 
 #include "DevServer.h"
 #include "Engine.h"
+#include "RunSteps.h"
 #include "Ext/GUI/HVRLabel.h"
 #include "Ext/HVRTextHelpers.h"
 #include "controller/HVRDialogController.h"
@@ -96,10 +95,7 @@ std::string runAllianceWar(DevServer& server, float interval) {
     }
     HVRSafeObject<HVRAllianceWarDlg> held(list);
     HVRDialogController::getInstance()->addDialogInView(list, true);
-    for (int i = 0; i < 3000 && list->isLoading(); ++i) {
-        Director::getInstance()->mainLoop(interval);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    stepUntil(interval, [&] { return !list->isLoading(); });
     std::string line = "alliance war list (\"alliance.team.ls\"): " + std::to_string(list->getAllList()->count()) +
                        " fights, tab " + std::to_string(list->getTab());
     // Each tab's rows in turn: the fights, then the sieges.

@@ -3,14 +3,13 @@
 // the round labels, the result word and the scene the result dialog's back button returns to;
 // with --verbose each round's troop list.
 
-#include <chrono>
 #include <cstdio>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "DevServer.h"
 #include "Engine.h"
+#include "RunSteps.h"
 #include "Ext/GUI/HVRLabel.h"
 #include "command/MailCommands.h"
 #include "controller/HVRDialogController.h"
@@ -46,10 +45,7 @@ void printBattleReport(DevServer&, float interval, bool verbose) {
     auto* command = new MailFightReportCommand("report-dev-1");
     command->setSuccessCallback(CallFuncO::create([&](Ref*) { answered = true; }, nullptr));
     command->sendAndRelease();
-    for (int i = 0; i < 3000 && !answered; ++i) {
-        director->mainLoop(interval);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    stepUntil(interval, [&] { return answered; });
     if (!answered) {
         std::printf("battle report: not replayed (\"fight.report\" unanswered or refused)\n");
         return;

@@ -6,7 +6,6 @@
 // page's tier and bar. Two lines; each row with --verbose.
 
 #include <cstdio>
-#include <functional>
 #include <string>
 
 #include <nlohmann/json.hpp>

@@ -1,6 +1,7 @@
-// The events: an event list, a score event and a pay-back event handed to the login's own readers
-// (the activity and pay-back sections), printed as the lists and tier they give; then the score
-// event a "push.score.update" brings and the sign-in calendar of a scripted "signIn.info".
+// The events: the login data's event lists, score event and pay-back event as the login's readers
+// left them (the activity and pay-back sections), printed as the lists and tier they give; then the
+// score event's next phase a "push.score.update" brings and the sign-in calendar of a scripted
+// "signIn.info".
 
 #include <cstdio>
 #include <string>
@@ -10,7 +11,6 @@
 #include "RunSteps.h"
 #include "DevServer.h"
 #include "Engine.h"
-#include "Ext/HVRCommonUtils.h"
 #include "controller/HVRActivityController.h"
 #include "controller/PortActController.h"
 #include "controller/RepayController.h"
@@ -21,25 +21,6 @@ using namespace engine;
 using nlohmann::json;
 
 namespace {
-
-// Server milliseconds of a moment seconds away from the server clock.
-std::string serverMs(int seconds) {
-    return std::to_string((static_cast<int64_t>(HVRGlobalData::shared()->getTimeStamp()) + seconds) * 1000);
-}
-
-Ref* toValue(const json& value) {
-    if (value.is_object()) {
-        Dictionary* dict = Dictionary::create();
-        for (auto it = value.begin(); it != value.end(); ++it) dict->setObject(toValue(it.value()), it.key());
-        return dict;
-    }
-    if (value.is_array()) {
-        Array* list = Array::create();
-        for (const json& entry : value) list->addObject(toValue(entry));
-        return list;
-    }
-    return String::create(value.is_string() ? value.get<std::string>() : value.dump());
-}
 
 std::string idsOf(const Array* events) {
     std::string ids;
@@ -54,26 +35,18 @@ std::string idsOf(const Array* events) {
 
 void runEvents(DevServer& server, float interval, bool verbose) {
     HVRActivityController* activities = HVRActivityController::getInstance();
-    // The login's activity section: a running event, one to come, two month cards.
-    const json login = {
-        {"activity", json::array({{{"id", "57102"}, {"startTime", serverMs(600)}, {"endTime", serverMs(7200)}},
-                                  {{"id", "57103"}, {"startTime", serverMs(-60)}, {"endTime", serverMs(86400)}},
-                                  {{"id", "57101"}, {"startTime", serverMs(-60)}, {"endTime", serverMs(3600)}},
-                                  {{"id", "57104"}, {"startTime", serverMs(-60)}, {"endTime", serverMs(86400)}}})},
-        {"scoreAct", {{"id", "s1"}, {"curPhase", "0"}, {"maxPhase", "2"}, {"rankReward", json::array({{{"rank", "1"}}})}}}};
-    HVRCommonUtils::initActivity(static_cast<Dictionary*>(toValue(login)));
+    // The login's activity section as its readers left it: the running and coming events, the month
+    // cards, the score event.
     std::printf("events: login events %s; month cards %s\n", idsOf(activities->eventList.get()).c_str(),
                 idsOf(activities->monthCardEventList.get()).c_str());
-
+    // The login's pay-back event.
     RepayController* repay = RepayController::getInstance();
-    repay->initRepayInfo(static_cast<Dictionary*>(toValue(
-        {{"startTime", serverMs(-3600)}, {"endTime", serverMs(3600)}, {"payPoint", "150"},
-         {"payRewards", json::array({{{"point", "300"}}, {{"point", "100"}}, {{"point", "500"}}})}})));
     std::printf("events: pay-back %s, %d points in tier %d of %zu\n", repay->isBegin() ? "running" : "not running",
                 repay->getNewPayPoint(), repay->getLVIndexByPoint(repay->getNewPayPoint()), repay->repayRewards.size());
 
     // The score event's next phase, as "push.score.update" carries it in "params"."scoreAct".
-    const json push = {{"cmd", "push.score.update"}, {"params", {{"scoreAct", {{"id", "s1"}, {"curPhase", "1"}}}}}};
+    const json push = {{"cmd", "push.score.update"},
+                       {"params", {{"scoreAct", {{"id", activities->currentEvent.id}, {"curPhase", "1"}}}}}};
     // The client's push road hands it to the activity controller (phases count from 1).
     server.push(push);
     if (!stepUntil(interval, [activities] { return activities->currentEvent.curPhase == 2; }))

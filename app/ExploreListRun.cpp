@@ -1,15 +1,14 @@
 // The helicopter's explore list against a scripted "get.airplaneSearch": the list opened as the
 // helicopter opens it, then one line with each mission's crew and state.
 
-#include <chrono>
 #include <cstdio>
 #include <string>
-#include <thread>
 
 #include <nlohmann/json.hpp>
 
 #include "DevServer.h"
 #include "Engine.h"
+#include "RunSteps.h"
 #include "Ext/GUI/HVRLabel.h"
 #include "command/BuildingCommands.h"
 #include "controller/HVRDialogController.h"
@@ -35,11 +34,10 @@ void printExploreList(DevServer& server, float interval) {
     request->sendAndRelease();
     Director* director = Director::getInstance();
     HVRExploreQuestDlg* dialog = nullptr;
-    for (int i = 0; i < 3000 && !dialog; ++i) {
-        director->mainLoop(interval);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    stepUntil(interval, [&] {
         dialog = dynamic_cast<HVRExploreQuestDlg*>(dialogs->getCurrentDialog());
-    }
+        return dialog != nullptr;
+    });
     if (!dialog) {
         std::printf("explore list: not opened\n");
         return;

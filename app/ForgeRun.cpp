@@ -4,12 +4,9 @@
 // quality 2 ("material.compose") and a break-all of quality 0 ("equipment.break.all") with the
 // rows the storage lists; on one line (each step with --verbose).
 
-#include <chrono>
 #include <cstdio>
-#include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "DevServer.h"
 #include "RunSteps.h"
@@ -35,15 +32,6 @@ namespace {
 constexpr char kRecipe[] = "1000300";
 constexpr char kCombined[] = "300012";
 
-// Frames until the condition holds (at most 3000).
-bool pumpUntil(float interval, const std::function<bool()>& done) {
-    for (int i = 0; i < 3000 && !done(); ++i) {
-        Director::getInstance()->mainLoop(interval);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return done();
-}
-
 int owned(int itemId) {
     HVRToolController* tools = HVRToolController::getInstance();
     return tools->hasToolInfo(itemId) ? tools->getToolInfoById(itemId)->getCNT() : 0;
@@ -66,11 +54,19 @@ std::string heroScreen(bool verbose) {
         heroes += (heroes.empty() ? "" : "; ") + id + " status " + std::to_string(status) + ", posts [" + posts +
                   "], power " + std::to_string(equipment->getEQUMTotalPowerByHeroId(id));
     }
-    std::string bars;
-    for (const char* name : {"m_attackNum", "m_defNum", "m_hpNum", "m_attackDistanceNum"}) {
-        HVRLabel* value = view->members().label(name);
+    // Each row's value and its bar's fill (the level its "scale" thresholds give).
+    std::string bars, fills;
+    for (const auto& [label, bar] : {std::pair<const char*, const char*>{"m_attackNum", "m_attackSpr"},
+                                     {"m_defNum", "m_produceSpr"}, {"m_hpNum", "m_speedSpr"},
+                                     {"m_attackDistanceNum", "m_collectionSpr"}}) {
+        HVRLabel* value = view->members().label(label);
         bars += (bars.empty() ? "" : "/") + (value ? value->getString() : std::string("-"));
+        const Sprite* fill = view->members().sprite(bar);
+        char scale[16];
+        std::snprintf(scale, sizeof scale, "%.2f", fill ? static_cast<double>(fill->getScaleX()) : 0.0);
+        fills += (fills.empty() ? "" : "/") + std::string(scale);
     }
+    bars += " (filled " + fills + ")";
     if (verbose)
         std::printf("hero screen: current %s, lock text \"%s\", time area %s, posts panel %s\n",
                     view->getCurrentHeroId().c_str(),
@@ -108,7 +104,7 @@ void runForge(DevServer& server, float interval, bool verbose) {
     forge->onForgeBtnClick();
     // The queue as the reply left it (the queue controller collects a finished job later).
     std::string queue = "none";
-    const bool forged = pumpUntil(interval, [&] {
+    const bool forged = stepUntil(interval, [&] {
         for (const auto& [qid, record] : data->queues)
             if (record.type == HVREquipForgeDlg::kForgeQueueType)
                 queue = record.uuid + " (type 11) on item " + std::to_string(record.itemId) + ", " +
@@ -130,7 +126,7 @@ void runForge(DevServer& server, float interval, bool verbose) {
     const size_t pieces = HVREQUMController::getInstance()->getAllEquipments().size();
     all->onOkBtnClick();
     HVREquipDisassembleDlg* gained = nullptr;
-    const bool broken = pumpUntil(interval, [&] {
+    const bool broken = stepUntil(interval, [&] {
         gained = dynamic_cast<HVREquipDisassembleDlg*>(dialogs->getCurrentDialog());
         return gained != nullptr;
     });
@@ -148,7 +144,7 @@ void runForge(DevServer& server, float interval, bool verbose) {
     dialogs->addDialogInView(combine, true);
     const size_t composes = framesOf(server, "material.compose");
     combine->onCombineClick();
-    const bool combined = pumpUntil(interval, [&] {
+    const bool combined = stepUntil(interval, [&] {
         return framesOf(server, "material.compose") > composes && combine->members().button("m_combieBtn")->isEnabled();
     });
     std::printf("\"material.compose\" %s %s: quality 3 iron %d -> %d\n", lastParams(server, "material.compose").dump().c_str(),

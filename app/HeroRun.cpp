@@ -4,14 +4,13 @@
 // and the wearer, the hero-equipment power and the total again, on one line (each piece and the
 // skill trees with --verbose).
 
-#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "DevServer.h"
 #include "Engine.h"
+#include "RunSteps.h"
 #include "Ext/HVRCommonUtils.h"
 #include "command/EquipmentCommands.h"
 #include "controller/HVREQUMController.h"
@@ -67,10 +66,7 @@ void runHeroes(DevServer& server, float interval, bool verbose) {
     auto* command = new HVREQUMCommand("on", kHero, freeUuid, worn ? worn->uuid : "");
     command->setSuccessCallback(CallFuncO::create([answered](Ref*) { *answered = true; }, nullptr));
     command->sendAndRelease();
-    for (int i = 0; i < 3000 && !*answered; ++i) {
-        Director::getInstance()->mainLoop(interval);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    stepUntil(interval, [&] { return *answered; });
     std::printf("\"hero.puton\" %s %s: %s wears it, hero-equipment power %.0f, effect %d total %.1f\n",
                 *answered ? "answered for" : "not answered for", freeUuid.c_str(), wearerOf(equipment) == freeUuid ? kHero : "nobody",
                 data->playerInfo.heroEquipPower, kEffect, static_cast<double>(HVRCommonUtils::getEffectValueByNum(kEffect, true)));

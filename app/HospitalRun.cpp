@@ -1,15 +1,14 @@
 // The main job's hospital: one soldier type healed through the hospital dialog against the
 // development server's scripted "hospital.cure", then the healing queue printed.
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <string>
-#include <thread>
 
 #include <nlohmann/json.hpp>
 
 #include "DevServer.h"
 #include "Engine.h"
+#include "RunSteps.h"
 #include "Ext/HVRCommonUtils.h"
 #include "controller/HVRArmyController.h"
 #include "controller/HVRBuildingController.h"
@@ -76,10 +75,7 @@ void runHospital(DevServer& server, float interval) {
                 unit.c_str(), HVRCommonUtils::timeLeftToCountDown(dialog->getTreatTime(), ":").c_str(),
                 dialog->getGoldPrice());
     dialog->onHealthClick(nullptr, Control::EventType::TOUCH_UP_INSIDE);
-    for (int i = 0; i < 3000 && dialog->getParent(); ++i) {
-        Director::getInstance()->mainLoop(interval);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    stepUntil(interval, [&] { return !dialog->getParent(); });
     HVRQueueController* queues = HVRQueueController::getInstance();
     const int busy = queues->getMinTimeQidByType(3, "");
     const HVRQueueInfo* queue = busy == HVRQueueController::kNoQueue ? nullptr : queues->getQueue(busy);

@@ -4,18 +4,16 @@
 // scripted): the counts before and after. A second line opens the speed-up selection of the city's
 // upgrade queue with two speed-ups handed over by the server and names the item and count chosen.
 
-#include <chrono>
 #include <cstdlib>
 #include <cstdio>
-#include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include <nlohmann/json.hpp>
 
 #include "DevServer.h"
 #include "Engine.h"
+#include "RunSteps.h"
 #include "Ext/HVRNotificationCenter.h"
 #include "Ext/HVRStoreNotifications.h"
 #include "controller/HVRDialogController.h"
@@ -54,10 +52,7 @@ void printSpeedUpSelection(DevServer& server, float interval) {
     HVRToolController* tools = HVRToolController::getInstance();
     server.push({{"cmd", "push.item.add"}, {"params", {{"itemId", "200401"}, {"count", "3"}, {"uuid", "spd-hour"}}}});
     server.push({{"cmd", "push.item.add"}, {"params", {{"itemId", "200402"}, {"count", "5"}, {"uuid", "spd-5min"}}}});
-    for (int i = 0; i < 3000 && tools->getToolInfoById(200402)->getCNT() == 0; ++i) {
-        Director::getInstance()->mainLoop(interval);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    stepUntil(interval, [&] { return tools->getToolInfoById(200402)->getCNT() != 0; });
     HVRSafeObject<HVRPropSpeedupDlg> dialog(HVRPropSpeedupDlg::show(HVRPropSpeedupDlg::kBuildingPropType, building, qid));
     if (!dialog) {
         std::printf("speed-up selection: queue %d did not open; ", qid);
@@ -86,18 +81,12 @@ void runItemDialogs(DevServer& server, float interval) {
         std::printf("item dialogs: none owned to buy\n");
         return;
     }
-    auto waitFor = [interval](const std::function<bool()>& done) {
-        for (int i = 0; i < 3000 && !done(); ++i) {
-            Director::getInstance()->mainLoop(interval);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-    };
     HVRToolInfo* item = tools->getToolInfoById(itemId);
     HVRPlayerInfo& player = HVRGlobalData::shared()->playerInfo;
     const int price = static_cast<int>(item->price);
     if (player.gold < price * 2) {
         server.push({{"cmd", "push.pay"}, {"params", {{"gold", std::to_string(price * 2 + 100)}}}});
-        waitFor([&] { return player.gold >= price * 2; });
+        stepUntil(interval, [&] { return player.gold >= price * 2; });
     }
     if (player.gold < price * 2) {
         std::printf("item dialogs: %d gold short of 2 x %d for item %d, nothing opened\n", price * 2 - player.gold,
@@ -134,7 +123,7 @@ void runItemDialogs(DevServer& server, float interval) {
         dialog->keypressedBtnOk();
         if (auto* question = dynamic_cast<HVRYesNoDlg*>(HVRDialogController::getInstance()->getCurrentDialog()))
             question->keyPressedBtnOk();
-        waitFor([&] { return !dialog->isWaiting() && !dialog->getParent(); });
+        stepWithin(interval, 10.0f, [&] { return !dialog->isWaiting() && !dialog->getParent(); });
     }
     const bool closed = confirm && !confirm->getParent();
     if (confirm && !closed) confirm->closeDialog();
@@ -147,7 +136,7 @@ void runItemDialogs(DevServer& server, float interval) {
         selector->onAddClick();
         used = selector->getCount();
         selector->onUseClick();
-        waitFor([&] { return item->getCNT() != afterBuy; });
+        stepUntil(interval, [&] { return item->getCNT() != afterBuy; });
     }
     std::printf("item dialogs: confirmed %d x %d (%s): %d -> %d; used %d of %d through the count selector: -> %d\n",
                 itemId, chosen, !closed ? "still open" : afterBuy > owned ? "bought, closed" : "not bought, closed",

@@ -3,17 +3,15 @@
 // (its count, the gold and its new-goods mark before and after) and used once against a scripted
 // "item.use" (its count before and after, its mark and the hint card the reply showed).
 
-#include <chrono>
 #include <cstdio>
-#include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include <nlohmann/json.hpp>
 
 #include "DevServer.h"
 #include "Engine.h"
+#include "RunSteps.h"
 #include "Ext/GUI/HVRLabel.h"
 #include "Ext/HVRHints.h"
 #include "controller/HVRToolController.h"
@@ -62,12 +60,6 @@ void runItems(DevServer& server, float interval) {
         return;
     }
     HVRToolInfo* item = tools->getToolInfoById(itemId);
-    auto waitFor = [interval](const std::function<bool()>& done) {
-        for (int i = 0; i < 3000 && !done(); ++i) {
-            Director::getInstance()->mainLoop(interval);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-    };
 
     // One bought for 50 gold (the account has none: the server credits 1,000 by "push.pay" first);
     // the server answers with the new count and the gold left.
@@ -75,7 +67,7 @@ void runItems(DevServer& server, float interval) {
     constexpr int kPrice = 50;
     if (player.gold < kPrice) {
         server.push({{"cmd", "push.pay"}, {"params", {{"gold", "1000"}}}});
-        waitFor([&] { return player.gold >= kPrice; });
+        stepUntil(interval, [&] { return player.gold >= kPrice; });
     }
     const int owned = item->getCNT(), gold = player.gold;
     server.setReply("item.buy", {{"itemId", std::to_string(itemId)}, {"count", std::to_string(owned + 1)},
@@ -83,7 +75,7 @@ void runItems(DevServer& server, float interval) {
     auto bought = std::make_shared<bool>(false);  // the callback may outlive this run
     const bool buySent = tools->buyTool(itemId, 1, CallFuncO::create([bought](Ref*) { *bought = true; }, nullptr),
                                         static_cast<float>(kPrice), false, false, "main job");
-    if (buySent) waitFor([&] { return *bought; });
+    if (buySent) stepUntil(interval, [&] { return *bought; });
     std::printf("bought %d once (%s): %d -> %d, gold %d -> %d, %s; ", itemId,
                 !buySent ? "refused" : *bought ? "answered" : "not answered", owned, item->getCNT(), gold, player.gold,
                 tools->isNewGoods(itemId) ? "marked new" : "not marked new");
@@ -91,7 +83,7 @@ void runItems(DevServer& server, float interval) {
     const int before = item->getCNT();
     server.setReply("item.use", {{"itemId", std::to_string(itemId)}, {"count", std::to_string(before - 1)}});
     const bool sent = tools->useTool(itemId, 1, true, true);
-    if (sent) waitFor([&] { return item->getCNT() != before; });
+    if (sent) stepUntil(interval, [&] { return item->getCNT() != before; });
     const std::string hint = newestHint();
     const HVRHints* hints = HVRHints::current();
     const std::string shown = !hint.empty()                      ? "hint card \"" + hint + "\""

@@ -16,6 +16,7 @@
 #include "model/HVROfficeInfo.h"
 #include "scene/world/HVRWorldController.h"
 #include "view/HVRGameUI.h"
+#include "view/dialog/HVRChooseCountryFlagDlg.h"
 #include "view/dialog/HVRYesNoDlg.h"
 #include "view/dialog/kingdom/KingdomNameChangeView.h"
 #include "view/dialog/kingdom/KingdomOfficalsCell.h"
@@ -57,6 +58,23 @@ void rename(DevServer& server, ManagerKingdomView* view, float interval) {
     std::printf("king: rename \"%s\" %s, %d confirmations, sent type %s; title now \"%s\"\n", name.c_str(),
                 accepted ? "accepted" : "not accepted", questions,
                 renamed && sent.contains("type") ? sent["type"].dump().c_str() : "none", view->getText("m_kingTxt").c_str());
+}
+
+// The banner chooser the management screen opens: the flags and the server's current banner
+// ("kingdom.banner"), marked as the selection.
+void printBannerChooser(float interval) {
+    HVRDialogController* dialogs = HVRDialogController::getInstance();
+    HVRSafeObject<HVRChooseCountryFlagDlg> chooser(HVRChooseCountryFlagDlg::create());
+    if (!chooser || dialogs->addDialogInView(chooser.get(), true, false, false) < 0) {
+        std::printf("king: the banner chooser was not opened\n");
+        return;
+    }
+    const bool replied = stepUntil(interval, [&chooser] { return !chooser->getCurrentBanner().empty(); });
+    std::printf("king: banner chooser of %zu flags, \"kingdom.banner\" %s: current \"%s\", marked \"%s\"\n",
+                HVRChooseCountryFlagDlg::flagCodes().size(), replied ? "answered" : "not answered",
+                chooser->getCurrentBanner().c_str(), chooser->getSelected().c_str());
+    dialogs->goBackDialog(chooser.get());
+    stepFrames(interval, 2);
 }
 
 }  // namespace
@@ -117,6 +135,7 @@ void runKing(DevServer& server, float interval, bool verbose) {
                 view->getButton("m_modifyBtn")->isEnabled() ? "on" : "off", view->getText("m_modifyBtn").c_str());
     for (KingdomOfficalsCell* cell : view->getCells())
         if (verbose) std::printf("  office %s: picture %s\n", cell->getOfficeText().c_str(), cell->getIconName().c_str());
+    printBannerChooser(interval);
     rename(server, view, interval);
     HVRDialogController::getInstance()->removeAllDialog();
 }

@@ -91,7 +91,7 @@ void runKingdom(DevServer& server, float interval, bool verbose) {
     const size_t asked = server.received().size();
     view->onHistoryClick(nullptr, Control::EventType::TOUCH_UP_INSIDE);
     stepUntil(interval, [view, &server, asked] {
-        return server.received().size() > asked && !view->isBulletinPending() && HVRNetController::shared()->getSentQueue().empty();
+        return server.received().size() > asked && !view->isBulletinPending() && netIdle();
     });
     const std::string first = view->getBulletin()->count() ? static_cast<FightInfo*>(view->getBulletin()->objectAtIndex(0))->text : "";
     std::printf("throne war information: holder %s of %s, phase %d, %s %s, %u bulletin lines%s%s%s\n",

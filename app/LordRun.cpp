@@ -85,8 +85,7 @@ std::string levelUp(float interval, bool verbose) {
     const size_t rewards = popup->getRewardIds().size();
     popup->onRewardBtnClick();
     // The server may be another process's: the reply is in once nothing waits any more.
-    int frames = 0;
-    const bool answered = stepUntil(interval, [&] { return frames++ >= 3 && netIdle(); });
+    const bool answered = settle(interval);
     const int claimed = data->levelUpReward;
     // The next rewarded level's popup comes 1.5 s after the reply.
     HVRUserUpgradeDlg* next = nullptr;

@@ -3,11 +3,13 @@
 // count and the next card's price printed; then the login lottery is drawn against the fixture's
 // "loginAward.receive" and its four reels stop on the server's grades.
 
+#include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <initializer_list>
+#include <memory>
 #include <string>
-#include <thread>
 
 #include <nlohmann/json.hpp>
 
@@ -19,6 +21,7 @@
 #include "command/RewardCommands.h"
 #include "controller/HVRDialogController.h"
 #include "controller/HVRLotteryController.h"
+#include "model/HVRClock.h"
 #include "model/HVRGlobalData.h"
 #include "view/dialog/HVRYesNoDlg.h"
 #include "view/dialog/Lottery/LotteryAct2Cell.h"
@@ -44,8 +47,19 @@ std::string cellsOf(HVRLotteryController* lottery) {
     return cells.empty() ? "none" : cells;
 }
 
-// A finger's path through the engine's dispatcher on the real clocks, each point 70 ms after the last.
+int64_t steadyMilliseconds() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+// A finger's path through the engine's dispatcher, each point 70 ms after the last on the
+// monotonic clock the wheel times its flicks with, whatever the machine's load. The clock goes on
+// from the path's end afterwards, never back.
 void drag(Node* panel, std::initializer_list<Vec2> points) {
+    constexpr int64_t kStepMs = 70;
+    const int64_t start = HVRClock::monotonicMilliseconds();
+    auto stepped = std::make_shared<std::atomic<int64_t>>(0);
+    HVRClock::setMonotonicSource([start, stepped] { return start + stepped->load(); });
     GLView* view = Director::getInstance()->getOpenGLView();
     const Vec2* last = nullptr;
     for (const Vec2& point : points) {
@@ -55,9 +69,14 @@ void drag(Node* panel, std::initializer_list<Vec2> points) {
         else
             view->touchMoved(7, world);
         last = &point;
-        std::this_thread::sleep_for(std::chrono::milliseconds(70));
+        *stepped += kStepMs;
     }
     if (last) view->touchEnded(7, panel->convertToWorldSpace(*last));
+    const int64_t ahead = start + stepped->load() - steadyMilliseconds();
+    if (ahead > 0)
+        HVRClock::setMonotonicSource([ahead] { return steadyMilliseconds() + ahead; });
+    else
+        HVRClock::setMonotonicSource(nullptr);
 }
 
 // The draw sent as the wheel's dialog sends it, for a wheel without a chest to stop on.
@@ -110,7 +129,7 @@ bool openChest(DevServer& server, float interval, bool verbose) {
     const int turns = static_cast<int>(wheel->getTargetAngle()) / 360;
     LotteryActCell* target = wheel->getTargetCell();
     const std::string stop = target ? std::to_string(target->getTag()) + " (" + target->getItemId() + ")" : "none";
-    if (!stepUntil(interval, [dialogs] { return dynamic_cast<LotteryAct2View*>(dialogs->getCurrentDialog()) != nullptr; })) {
+    if (!stepWithin(interval, 30.0f, [dialogs] { return dynamic_cast<LotteryAct2View*>(dialogs->getCurrentDialog()) != nullptr; })) {
         std::printf("lottery: the chest did not open the card board\n");
         closeAll();
         return false;
@@ -140,7 +159,7 @@ void drawLoginLottery(float interval, bool verbose) {
         HVRLoginRewardDlg::closeSelf();
         return;
     }
-    if (!stepUntil(interval, [&] { return !dialog->isRunning(); })) std::printf("lottery: the reels did not stop\n");
+    if (!stepWithin(interval, 30.0f, [&] { return !dialog->isRunning(); })) std::printf("lottery: the reels did not stop\n");
     std::string grades, amounts;
     for (int reel = 0; reel < HVRLoginRewardDlg::kReels; ++reel) {
         const int grade = dialog->getReel(reel).target;
@@ -174,7 +193,7 @@ void turnCard(DevServer& server, float interval, bool verbose) {
     }
     dialogs->addDialogInView(board, true, false, false);
     board->onPlayClick();
-    if (!stepUntil(interval, [board] { return board->cellAt(kCard) != nullptr; })) {
+    if (!stepWithin(interval, 10.0f, [board] { return board->cellAt(kCard) != nullptr; })) {
         std::printf("lottery: the board did not shuffle\n");
         return;
     }

@@ -4,12 +4,9 @@
 // fight report and a system mail opened (the reader class, the unread counter before and after)
 // and one more page pulled. Three lines; the rows with --verbose.
 
-#include <chrono>
 #include <cstdio>
 #include <fstream>
-#include <functional>
 #include <string>
-#include <thread>
 
 #include <nlohmann/json.hpp>
 
@@ -28,15 +25,6 @@
 using namespace engine;
 
 namespace {
-
-bool settle(const std::function<bool()>& done, float interval) {
-    for (int i = 0; i < 3000; ++i) {
-        if (done()) return true;
-        Director::getInstance()->mainLoop(interval);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return done();
-}
 
 std::string fixturePath() {
     std::string path = HVR_MAIL_PUSH_FIXTURE;
@@ -61,13 +49,13 @@ std::string openAndTell(const std::string& uid, int HVRMailCountObj::*counter, c
     const int before = HVRGlobalData::shared()->mailCount.*counter;
     mails->openedReaders.clear();
     mails->openMailReadPop(uid);
-    settle(netIdle, interval);
+    stepUntil(interval, netIdle);
     const int after = HVRGlobalData::shared()->mailCount.*counter;
     const std::string reader = mails->openedReaders.empty() ? std::string("nothing")
                                                             : mails->openedReaders.back().className +
                                                                   (mails->openedReaders.back().opened ? "" : " (not opened)");
     HVRDialogController::getInstance()->goBackDialog(nullptr);
-    settle([] { return !HVRDialogController::getInstance()->isBusy(); }, interval);
+    stepUntil(interval, [] { return !HVRDialogController::getInstance()->isBusy(); });
     return uid + " opened " + reader + " (" + counterName + " " + std::to_string(before) + " -> " +
            std::to_string(after) + ")";
 }
@@ -106,13 +94,13 @@ void runMailBox(DevServer& server, float interval, bool verbose) {
     }
     HVRSafeObject<MailPopUpView> held(box);
     const bool asked = box->isWaitingContent();
-    const bool read = settle([&] { return !box->isWaitingContent() && netIdle(); }, interval);
+    const bool read = stepUntil(interval, [&] { return !box->isWaitingContent() && netIdle(); });
     const size_t rowsAtOpen = box->getRows().size();
 
     // The first page.
     server.setReply("mread.batch", {{"result", fixture["page1"]}});
     box->sendReloadMoreMail();
-    settle([&] { return netIdle() && !box->getSpinner(); }, interval);
+    stepUntil(interval, [&] { return netIdle() && !box->getSpinner(); });
     const std::vector<std::string> rows = box->getRows();
     std::printf("mail box: opened with %zu rows (%s), page 1 of %zu mails: %zu rows, %zu group rows (%s)\n",
                 rowsAtOpen,
@@ -135,8 +123,8 @@ void runMailBox(DevServer& server, float interval, bool verbose) {
     const size_t before = box->getRows().size();
     server.setReply("mread.batch", {{"result", fixture["page2"]}});
     box->sendReloadMoreMail();
-    settle([&] { return netIdle() && !box->getSpinner(); }, interval);
+    stepUntil(interval, [&] { return netIdle() && !box->getSpinner(); });
     std::printf("mail box: pulled one more page: %zu rows -> %zu\n", before, box->getRows().size());
     HVRDialogController::getInstance()->removeAllDialog();
-    settle([] { return !HVRDialogController::getInstance()->isBusy(); }, interval);
+    stepUntil(interval, [] { return !HVRDialogController::getInstance()->isBusy(); });
 }

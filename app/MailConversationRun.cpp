@@ -4,11 +4,8 @@
 // "mail.send" fixture reply): the rows after each and the input emptied by the send. At most two
 // lines; every row with --verbose.
 
-#include <chrono>
 #include <cstdio>
-#include <functional>
 #include <string>
-#include <thread>
 
 #include <nlohmann/json.hpp>
 
@@ -26,15 +23,6 @@
 using namespace engine;
 
 namespace {
-
-bool settle(const std::function<bool()>& done, float interval) {
-    for (int i = 0; i < 3000; ++i) {
-        if (done()) return true;
-        Director::getInstance()->mainLoop(interval);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return done();
-}
 
 // "header 50, 180, 110, ..." of the view's rows.
 std::string rowHeights(HVRMailViewDlg* view, bool verbose) {
@@ -89,7 +77,7 @@ void runMailConversation(DevServer& server, float interval, bool verbose) {
     // One pull: the next page of ten older messages in front.
     const size_t pulls = framesOf(server, "mread.chat");
     view->sendReloadMoreMail();
-    const bool paged = settle([&] { return framesOf(server, "mread.chat") > pulls && netIdle(); }, interval);
+    const bool paged = stepUntil(interval, [&] { return framesOf(server, "mread.chat") > pulls && netIdle(); });
     const nlohmann::json asked = lastParams(server, "mread.chat");
     line += paged ? "; pulled (num " + std::to_string(asked.value("num", -1)) + ", offset " +
                         std::to_string(asked.value("offset", -1)) + "): rows " + rowHeights(view, verbose) +
@@ -101,7 +89,7 @@ void runMailConversation(DevServer& server, float interval, bool verbose) {
     const size_t sends = framesOf(server, "mail.send");
     view->getInputField()->setText("Meet me at the north gate before the rally leaves");
     view->onPostBtnClick(nullptr, Control::EventType::TOUCH_UP_INSIDE);
-    const bool sent = settle([&] { return framesOf(server, "mail.send") > sends && netIdle(); }, interval);
+    const bool sent = stepUntil(interval, [&] { return framesOf(server, "mail.send") > sends && netIdle(); });
     const nlohmann::json mailed = lastParams(server, "mail.send");
     line = "mail conversation: ";
     line += sent ? "sent \"" + mailed.value("contents", std::string()) + "\" titled \"" +

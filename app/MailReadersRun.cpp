@@ -5,16 +5,14 @@
 // the running one with a reward (the collection mode, collected by "mail.reward"). Two lines;
 // each step with --verbose.
 
-#include <chrono>
 #include <cstdio>
-#include <functional>
 #include <string>
-#include <thread>
 
 #include <nlohmann/json.hpp>
 
 #include "DevServer.h"
 #include "Engine.h"
+#include "RunSteps.h"
 #include "Ext/HVRDevice.h"
 #include "base/JsonReader.h"
 #include "command/CommandBase.h"
@@ -29,24 +27,6 @@
 using namespace engine;
 
 namespace {
-
-bool pumpReaders(const std::function<bool()>& done, float interval) {
-    for (int i = 0; i < 3000; ++i) {
-        if (done()) return true;
-        Director::getInstance()->mainLoop(interval);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return done();
-}
-
-// No command of the name waits for its answer any more.
-bool readerAnswered(const char* cmd) {
-    HVRNetController* net = HVRNetController::shared();
-    for (const auto* queue : {&net->getSentQueue(), &net->getRequestQueue()})
-        for (const auto& command : *queue)
-            if (command->getCommand() == cmd) return false;
-    return true;
-}
 
 // A mail as the mail box receives it (every scalar a text), added without its detail.
 HVRMailInfo* addListedMail(const nlohmann::json& fields) {
@@ -114,7 +94,7 @@ void runMailReaders(DevServer&, float interval, bool verbose) {
     }
     dialogs->addDialogInView(reader.get(), true);
     const bool read =
-            pumpReaders([&] { return readerAnswered("mail.read") && mail->isDetailLoaded && !dialogs->isBusy(); }, interval);
+            stepUntil(interval, [&] { return answered("mail.read") && mail->isDetailLoaded && !dialogs->isBusy(); });
     std::string line = "mail readers: system mail " + mail->uid + (read ? " filled by \"mail.read\"" : " not answered") +
                        ": " + std::to_string(reader->getLinkTargets().size()) + " link(s)";
     for (const std::string& target : reader->getLinkTargets()) line += " " + target;
@@ -127,7 +107,7 @@ void runMailReaders(DevServer&, float interval, bool verbose) {
     }
 
     reader->onRewardClick();
-    const bool collected = pumpReaders([] { return readerAnswered("mail.reward"); }, interval);
+    const bool collected = stepUntil(interval, [] { return answered("mail.reward"); });
     line += std::string("; \"mail.reward\" ") + (collected ? "answered" : "not answered") + ": status " +
             std::to_string(mail->rewardStatus) + ", buttons " + buttonsOf(reader.get());
     std::printf("%s\n", line.c_str());
@@ -154,8 +134,7 @@ void runMailReaders(DevServer&, float interval, bool verbose) {
         if (!dialog) continue;
         dialogs->addDialogInViewWithAnim(dialog.get(), true);
         // Its buttons wait for the slide-in.
-        pumpReaders([&] { return readerAnswered("mail.read") && record->isDetailLoaded && !dialogs->isBusy(); },
-                    interval);
+        stepUntil(interval, [&] { return answered("mail.read") && record->isDetailLoaded && !dialogs->isBusy(); });
         announced += std::string(" ") + a.uid + " " + a.version + " mode " + modeName(dialog->getUpdateMode()) + " rows " +
                      rowsOf(dialog->getRewardRows(), HVRMailAnnounceDlg::kNameTag, HVRMailAnnounceDlg::kCountTag);
         if (verbose)
@@ -164,14 +143,14 @@ void runMailReaders(DevServer&, float interval, bool verbose) {
                         dialog->getContentHeight());
         if (dialog->getUpdateMode() == HVRMailAnnounceDlg::kModeReward) {
             dialog->onUpdateBtnClick();
-            const bool done = pumpReaders([] { return readerAnswered("mail.reward"); }, interval);
+            const bool done = stepUntil(interval, [] { return answered("mail.reward"); });
             announced += std::string(", \"mail.reward\" ") + (done ? "answered" : "not answered") + ": status " +
                          std::to_string(record->rewardStatus) + ", button " +
                          (dialog->getUpdateButton() && dialog->getUpdateButton()->isVisible() ? "shown" : "hidden");
         }
         announced += ";";
         dialogs->removeAllDialog();
-        pumpReaders([] { return true; }, interval);
+        stepUntil(interval, [] { return true; });
     }
     announced.pop_back();
     std::printf("%s\n", announced.c_str());

@@ -4,17 +4,15 @@
 // uid) with the counters after it and the conversation's key and messages. One line; each step
 // with --verbose.
 
-#include <chrono>
 #include <cstdio>
 #include <fstream>
-#include <functional>
 #include <string>
-#include <thread>
 
 #include <nlohmann/json.hpp>
 
 #include "DevServer.h"
 #include "Engine.h"
+#include "RunSteps.h"
 #include "base/JsonReader.h"
 #include "command/CommandBase.h"
 #include "command/PushBase.h"
@@ -29,24 +27,6 @@
 using namespace engine;
 
 namespace {
-
-bool waitUntil(const std::function<bool()>& done, float interval) {
-    for (int i = 0; i < 3000; ++i) {
-        if (done()) return true;
-        Director::getInstance()->mainLoop(interval);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return done();
-}
-
-// No command of the name waits for its answer any more.
-bool mailAnswered(const char* cmd) {
-    HVRNetController* net = HVRNetController::shared();
-    for (const auto* queue : {&net->getSentQueue(), &net->getRequestQueue()})
-        for (const auto& command : *queue)
-            if (command->getCommand() == cmd) return false;
-    return true;
-}
 
 std::string counters() {
     const HVRMailCountObj& c = HVRGlobalData::shared()->mailCount;
@@ -85,16 +65,16 @@ void runMail(DevServer& server, float interval, bool verbose) {
         server.setReply("mail.delete", nlohmann::json::object());
         mails->removeMail(deleted, "", -1);
         const bool heldAtSend = data->mails.count(deleted) == 1;
-        const bool answered = waitUntil([] { return mailAnswered("mail.delete"); }, interval);
+        const bool replied = stepUntil(interval, [] { return answered("mail.delete"); });
         line += "; deleted " + deleted + (heldAtSend ? " (held until the answer)" : "") +
-                (!answered ? " not answered" : data->mails.count(deleted) ? " refused" : "") + ": " +
+                (!replied ? " not answered" : data->mails.count(deleted) ? " refused" : "") + ": " +
                 std::to_string(data->mails.size()) + " left (" + counters() + ")";
     }
 
     // One mail sent to a scripted partner: the conversation takes the server's uid.
     server.setReply("mail.send", {{"uid", "m-77"}, {"toUid", "u9"}});
     mails->sendMail("Nia", "", "Hello from the keep", "", "", false, 0, "", false);
-    const bool sent = waitUntil([] { return mailAnswered("mail.send"); }, interval);
+    const bool sent = stepUntil(interval, [] { return answered("mail.send"); });
     auto conversation = data->mails.find("m-77");
     if (!sent || conversation == data->mails.end() || !conversation->second) {
         line += "; sent mail not answered";
@@ -131,7 +111,7 @@ void runMailPushes(DevServer&, float interval) {
         PushBase::handleResponse(message);
         message->release();
     }
-    const bool arrived = waitUntil([data] { return data->mails.count("b-904") == 1; }, interval);
+    const bool arrived = stepUntil(interval, [data] { return data->mails.count("b-904") == 1; });
     std::string line = std::string("mail pushes: ") + (arrived ? "" : "(not all arrived) ");
     const HVRMailCountObj& c = data->mailCount;
     for (const auto& [uid, mail] : data->mails) {
@@ -157,7 +137,7 @@ void runMailPushes(DevServer&, float interval) {
 
     HVRMailController* mails = HVRMailController::getInstance();
     mails->readMailFromServer("b-904", "4");
-    const bool read = waitUntil([] { return mailAnswered("mail.read"); }, interval);
+    const bool read = stepUntil(interval, [] { return answered("mail.read"); });
     auto report = data->mails.find("b-904");
     if (!read || report == data->mails.end() || !report->second || !report->second->isDetailLoaded) {
         line += "; battle report not read";

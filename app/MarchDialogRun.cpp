@@ -1,15 +1,14 @@
 // The march dialog in the world: opened for a tile, filled by its quick fill, sent as a rally start
 // (the kind that goes straight to the server from the world), and the line-up sent and the reply.
 
-#include <chrono>
 #include <cstdio>
 #include <string>
-#include <thread>
 
 #include <nlohmann/json.hpp>
 
 #include "DevServer.h"
 #include "Engine.h"
+#include "RunSteps.h"
 #include "command/GeneralCommands.h"
 #include "controller/HVRDialogController.h"
 #include "controller/HVRTroopsController.h"
@@ -35,10 +34,7 @@ void runMarchDialog(DevServer& server, float interval) {
         const std::string heroId = HVRGlobalData::shared()->heroes.begin()->first;
         server.setReply("altar.complete", {{"altarHeroId", heroId}});
         (new InvokeAltarHerotimeCommand(heroId, ""))->sendAndRelease();
-        for (int i = 0; i < 3000 && HVRGlobalData::shared()->heroes[heroId].heroStatus != 2; ++i) {
-            Director::getInstance()->mainLoop(interval);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+        stepUntil(interval, [&] { return HVRGlobalData::shared()->heroes[heroId].heroStatus == 2; });
         std::printf("march general: %s recruited at the altar (\"altar.complete\"), status %d\n", heroId.c_str(),
                     HVRGlobalData::shared()->heroes[heroId].heroStatus);
     }
@@ -66,10 +62,7 @@ void runMarchDialog(DevServer& server, float interval) {
                 dialog->chosenSum(), dialog->marchCap());
     const size_t before = server.received().size();
     dialog->onClickMarchBtn();
-    for (int i = 0; i < 3000 && dialog->getParent(); ++i) {
-        director->mainLoop(interval);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    stepUntil(interval, [&] { return !dialog->getParent(); });
     const std::vector<json> frames = server.received();
     for (size_t i = before; i < frames.size(); ++i)
         if (frames[i].value("cmd", std::string()).rfind("world.march", 0) == 0)

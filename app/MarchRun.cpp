@@ -6,14 +6,13 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <functional>
 #include <string>
-#include <thread>
 
 #include <nlohmann/json.hpp>
 
 #include "DevServer.h"
 #include "Engine.h"
+#include "RunSteps.h"
 #include "controller/HVRQueueController.h"
 #include "model/HVRClock.h"
 #include "model/HVRGlobalData.h"
@@ -53,14 +52,6 @@ void runMarchPush(DevServer& server, float interval, bool verbose) {
                                  {"et", end}, {"sType", state}, {"mType", 0}, {"tType", 1}}}});
     };
     Director* director = Director::getInstance();
-    // Frames on a standing clock until the push is in (its way over the socket takes real time).
-    auto await = [&](const std::function<bool()>& done) {
-        for (int i = 0; i < 3000 && !done(); ++i) {
-            director->mainLoop(interval);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return done();
-    };
     auto marchNow = [&]() -> HVRMarchInfo* {
         auto it = world->marchs.find(uuid);
         return it == world->marchs.end() ? nullptr : it->second.get();
@@ -68,7 +59,7 @@ void runMarchPush(DevServer& server, float interval, bool verbose) {
     const int64_t start = static_cast<int64_t>(world->getTime());
     const int64_t arrival = start + 3000;
     leg(0, from, to, start, arrival);
-    if (!await([&] { return marchNow() != nullptr; })) {
+    if (!stepUntil(interval, [&] { return marchNow() != nullptr; })) {
         std::printf("march push: the march did not arrive\n");
         return;
     }
@@ -107,7 +98,7 @@ void runMarchPush(DevServer& server, float interval, bool verbose) {
             // already, predicting the way back).
             turnPushed = true;
             leg(2, to, from, arrival, arrival + 6000);
-            await([&] { return marchNow() && marchNow()->state == 2; });
+            stepUntil(interval, [&] { return marchNow() && marchNow()->state == 2; });
             continue;
         }
         for (int f = 0; f < framesPerSecond && marchNow(); ++f) {

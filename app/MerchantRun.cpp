@@ -3,16 +3,14 @@
 // ("hot.item.refresh", a prompt answered when one asks) with its offers and next cost, and a
 // workshop product started ("create.tool" scripted on the world clock) with its time.
 
-#include <chrono>
 #include <cstdio>
-#include <functional>
 #include <string>
-#include <thread>
 
 #include <nlohmann/json.hpp>
 
 #include "DevServer.h"
 #include "Engine.h"
+#include "RunSteps.h"
 #include "Ext/HVRCommonUtils.h"
 #include "controller/HVRDialogController.h"
 #include "controller/HVRQueueController.h"
@@ -39,24 +37,18 @@ std::string merchantOffers() {
 }  // namespace
 
 void runMerchant(DevServer& server, float interval) {
-    auto waitFor = [interval](const std::function<bool()>& done) {
-        for (int i = 0; i < 3000 && !done(); ++i) {
-            Director::getInstance()->mainLoop(interval);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-    };
     HVRDialogController* dialogs = HVRDialogController::getInstance();
     HVRSafeObject<HVRMerchantDlg> merchant(HVRMerchantDlg::create());
     if (!merchant || dialogs->addDialogInView(merchant.get(), true) < 0) {
         std::printf("merchant: not opened\n");
         return;
     }
-    waitFor([&] { return merchant->isLoaded(); });
+    stepUntil(interval, [&] { return merchant->isLoaded(); });
     const std::string first = merchantOffers();
     const int firstCost = merchant->getRefreshCost();
     merchant->onRefreshClick();
     if (auto* question = dynamic_cast<HVRYesNoDlg*>(dialogs->getCurrentDialog())) question->keyPressedBtnOk();
-    waitFor([&] { return !merchant->isPending(); });
+    stepUntil(interval, [&] { return !merchant->isPending(); });
     const std::string refreshed = merchantOffers();
     dialogs->removeDialog(merchant.get());
     Director::getInstance()->mainLoop(interval);
@@ -75,7 +67,7 @@ void runMerchant(DevServer& server, float interval) {
                                       {"itemObj", {{"itemId", std::to_string(product)}}}}}});
     HVRQueueController* queues = HVRQueueController::getInstance();
     tools->startMakeTool(product);
-    waitFor([&] { return queues->getMinTimeQidByType(12, "") != HVRQueueController::kNoQueue; });
+    stepUntil(interval, [&] { return queues->getMinTimeQidByType(12, "") != HVRQueueController::kNoQueue; });
     const HVRQueueInfo* job = queues->getQueue(queues->getMinTimeQidByType(12, ""));
     const long long left =
         job ? static_cast<long long>(job->finishSeconds()) - HVRGlobalData::shared()->getWorldTime() : -1;

@@ -105,16 +105,16 @@ void runMine(DevServer& server, float interval, bool verbose) {
     HVRSafeObject<BaoZangView> keep(view);
     HVRDialogController::getInstance()->addDialogInView(view, true);
     int frames = 0;
-    stepUntil(interval, [&] { return ++frames > 10; });
+    stepWithin(interval, 10.0f, [&] { return ++frames > 10; });
     callHost("org/fernwick/drav/tesmar/sns/FBUtil", "nativeSetFBUID", "fb-7001");
     // The kit's answer to the friend list the confirmed account asks for.
     frames = 0;
-    stepUntil(interval, [&] { return ++frames * interval > 0.5f; });
+    stepWithin(interval, 10.0f, [&] { return ++frames * interval > 0.5f; });
     callHost("org/fernwick/drav/tesmar/sns/FBUtil", "nativeSendFriendsList",
              fixture.value("installFriendsInfo", json::array()).dump());
     const bool listed = stepUntil(interval, [&] { return framesOf(server, "mine.friend") > 0 && answered("mine.friend"); });
     frames = 0;
-    stepUntil(interval, [&] { return ++frames > 30; });
+    stepWithin(interval, 10.0f, [&] { return ++frames > 30; });
     std::printf("treasure mine: strip %s%s; box %s\n", stripOrder(view).c_str(), listed ? "" : " (mine.friend not answered)",
                 boxState(view).c_str());
 
@@ -128,7 +128,7 @@ void runMine(DevServer& server, float interval, bool verbose) {
     const bool dug = stepUntil(interval, [&] { return view->getDigReply() != nullptr; });
     frames = 0;
     // The sequence's pop-up, then the lock.
-    stepUntil(interval, [&] { return ++frames * interval > 5.2f; });
+    stepWithin(interval, 10.0f, [&] { return ++frames * interval > 5.2f; });
     const json goods = fixture["mine.dig"].value("goods", json::object());
     const int itemId = std::atoi(goods.value("itemId", std::string("0")).c_str());
     std::printf("treasure mine: dig %s x%d: gold %lld, item %d owned %d; box %s\n", dug ? "answered" : "not answered",
@@ -142,7 +142,7 @@ void runMine(DevServer& server, float interval, bool verbose) {
         }
     HVRDialogController::getInstance()->removeAllDialog();
     frames = 0;
-    stepUntil(interval, [&] { return ++frames > 2; });
+    stepWithin(interval, 10.0f, [&] { return ++frames > 2; });
     store->setStringForKey("facebookUserID", boundBefore);
     store->setStringForKey("installFriendsInfo", "");
     setHostSetting("fbLoggedIn", "");

@@ -1,8 +1,7 @@
-#include <chrono>
 #include <cstdio>
-#include <thread>
 
 #include "Engine.h"
+#include "RunSteps.h"
 #include "controller/HVRDialogController.h"
 #include "view/dialog/kingdom/HVRMinimapLayer.h"
 #include "view/dialog/kingdom/HVRServerListLayer.h"
@@ -19,11 +18,9 @@ void runMinimap(engine::Director* director, float interval) {
     }
     minimap->setTag(HVRMinimapLayer::kTag);
     dialogs->addDialogInView(minimap, true, false);
-    // Frames while the alliance's tiles come (real time on the wire).
-    for (int i = 0; i < static_cast<int>(0.8f / interval); ++i) {
-        director->mainLoop(interval);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    // Frames while the alliance's tiles come ("world.al.leader.pt"), then the marks' frames.
+    stepUntil(interval, [] { return answered("world.al.leader.pt"); });
+    for (int i = 0; i < static_cast<int>(0.8f / interval); ++i) director->mainLoop(interval);
     const HVRMinimapInfo* info = minimap->getInfo();
     std::printf("minimap \"%s\": %zu marks (own tile %d, leader %d, %zu alliance tiles); ",
                 minimap->getTitleLabel()->getString().c_str(), minimap->getMarkBatch()->getChildrenCount(), info->selfPoint,
@@ -31,11 +28,10 @@ void runMinimap(engine::Director* director, float interval) {
     minimap->clickServerBtn();
     // Frames until the kingdom list is in and the first kingdoms are drawn.
     HVRServerListLayer* kingdoms = nullptr;
-    for (int i = 0; i < 3000 && !(kingdoms && kingdoms->getCellsDrawn() > 0); ++i) {
-        director->mainLoop(interval);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    stepUntil(interval, [&] {
         kingdoms = dynamic_cast<HVRServerListLayer*>(dialogs->getCurrentDialog());
-    }
+        return kingdoms && kingdoms->getCellsDrawn() > 0;
+    });
     director->mainLoop(interval);
     if (kingdoms)
         std::printf("kingdoms map from its button: %d kingdoms drawn, grid %d x %d\n", kingdoms->getCellsDrawn(),

@@ -1,10 +1,8 @@
 // The missile dialog in the world against a scripted enemy city: the missiles listed and the flight
 // time the server gives, on one line, before any is fired.
 
-#include <chrono>
 #include <cstdio>
 #include <string>
-#include <thread>
 
 #include <nlohmann/json.hpp>
 
@@ -44,11 +42,7 @@ void runMissiles(DevServer& server, float interval) {
     HVRSafeObject<HVRMissileSelectDlg> dialog(HVRMissileSelectDlg::create(tile));
     if (!dialog) return;
     HVRDialogController::getInstance()->addDialog(dialog.get(), false, true);
-    for (int i = 0; i < 3000; ++i) {
-        Director::getInstance()->mainLoop(interval);
-        if (i > 2 && netIdle()) break;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    settle(interval);
     std::string listed;
     for (const auto& row : dialog->getRows())
         if (row) listed += (listed.empty() ? "" : ", ") + row->getMissileId() + " x" + std::to_string(row->getFree());

@@ -2,14 +2,13 @@
 // kills of two monsters): the view chosen, its title countdown and kill rows, as one text for the
 // alliance war list's line.
 
-#include <chrono>
 #include <string>
-#include <thread>
 
 #include <nlohmann/json.hpp>
 
 #include "DevServer.h"
 #include "Engine.h"
+#include "RunSteps.h"
 #include "Ext/GUI/HVRLabel.h"
 #include "controller/HVRActivityController.h"
 #include "controller/HVRDialogController.h"
@@ -50,10 +49,7 @@ std::string monsterSiegeViewText(DevServer& server, float interval) {
     if (!siege) return "monster siege: not made";
     HVRSafeObject<HVRAllianceAcDlg> held(siege);
     HVRDialogController::getInstance()->addDialog(siege, false, true);
-    for (int i = 0; i < 3000 && siege->getLoadingView(); ++i) {
-        Director::getInstance()->mainLoop(interval);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    stepUntil(interval, [&] { return !siege->getLoadingView(); });
     std::string line = std::string("monster siege: ") + viewName(siege->getShownView()) + " view";
     if (siege->getShownView() == HVRAllianceAcDlg::View::Detail) {
         const HVRAllianceActInfo& info = HVRActivityController::getInstance()->getAllianceActInfo();

@@ -2,13 +2,12 @@
 // its carousel's pages (copies included), dots, the current page's title and countdown; the
 // gift contents follow on the line.
 
-#include <chrono>
 #include <cstdio>
 #include <string>
-#include <thread>
 
 #include "DevServer.h"
 #include "Engine.h"
+#include "RunSteps.h"
 #include "Ext/GUI/HVRLabel.h"
 #include "command/EventCommands.h"
 #include "controller/HVRDialogController.h"
@@ -60,10 +59,7 @@ void runOfferCarousel(DevServer& server, float interval) {
                         {"product_id", "gift_2"}, {"popup", "9"}, {"name", "101281"}, {"end", ends},
                         {"popup_image", "throne"}, {"item", "200200;1"}, {"bought", "0"}}}}});
     (new GoldExchangeInfoCommand())->sendAndRelease();
-    for (int i = 0; i < 3000 && data->goldExchange.count("9102") == 0; ++i) {
-        Director::getInstance()->mainLoop(interval);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    stepUntil(interval, [&] { return data->goldExchange.count("9102") != 0; });
     dialogs->openDialog("GoldExchangeView", nullptr, false, false);
     auto* store = dynamic_cast<GoldExchangeView*>(dialogs->getCurrentDialog());
     for (int i = 0; i < 10; ++i) Director::getInstance()->mainLoop(interval);

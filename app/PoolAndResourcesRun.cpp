@@ -3,16 +3,14 @@
 // ("user.pray" scripted with a multiplier: the answer and the food before and after), and the
 // resource item dialog opened on food: its rows and whether the offer carousel shows.
 
-#include <chrono>
 #include <cstdio>
-#include <functional>
 #include <string>
-#include <thread>
 
 #include <nlohmann/json.hpp>
 
 #include "DevServer.h"
 #include "Engine.h"
+#include "RunSteps.h"
 #include "controller/HVRDialogController.h"
 #include "model/HVRGlobalData.h"
 #include "view/dialog/HVRSacrificeCell.h"
@@ -41,12 +39,6 @@ HVRSacrificeOneCell* poolCellOf(HVRSacrificeDlg* pool, int type) {
 }  // namespace
 
 void runPoolAndResources(DevServer& server, float interval) {
-    auto waitFor = [interval](const std::function<bool()>& done) {
-        for (int i = 0; i < 3000 && !done(); ++i) {
-            Director::getInstance()->mainLoop(interval);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-    };
     HVRGlobalData* data = HVRGlobalData::shared();
     HVRDialogController* dialogs = HVRDialogController::getInstance();
     const int foodBefore = data->resources.food;
@@ -62,13 +54,13 @@ void runPoolAndResources(DevServer& server, float interval) {
         return;
     }
     dialogs->addDialogInView(pool.get(), 1);
-    waitFor([&] { return data->sacrifice.dataReceived; });
+    stepUntil(interval, [&] { return data->sacrifice.dataReceived; });
     const size_t rows = pool->getRows().size();
     const int free = data->sacrifice.getLeftFreeCount();
     std::string prayed = "no food cell";
     if (HVRSacrificeOneCell* food = poolCellOf(pool.get(), kFood)) {
         food->buyPray();
-        waitFor([&] { return data->sacrifice.dataReceived; });
+        stepUntil(interval, [&] { return data->sacrifice.dataReceived; });
         prayed = "x" + std::to_string(pool->getMultiple()) + " of " + std::to_string(pool->getAmount()) + ", food " +
                  std::to_string(foodBefore) + " -> " + std::to_string(data->resources.food);
     }

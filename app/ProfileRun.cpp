@@ -3,10 +3,8 @@
 // actions pop-up (its confirmation answered, the scripted "chat.lock") and the block list printed.
 // Two lines; each statistics row and blocked player with --verbose.
 
-#include <chrono>
 #include <cstdio>
 #include <string>
-#include <thread>
 
 #include "DevServer.h"
 #include "RunSteps.h"
@@ -25,16 +23,6 @@ using namespace engine;
 
 namespace {
 
-// Runs frames until the condition holds (at most about 3 s of frames).
-template <typename Condition>
-bool pumpUntil(float interval, Condition done) {
-    for (int i = 0; i < 3000 && !done(); ++i) {
-        Director::getInstance()->mainLoop(interval);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return done();
-}
-
 std::string textOf(HVRLabel* label) { return label ? label->getString() : std::string(); }
 
 }  // namespace
@@ -49,7 +37,7 @@ void runProfile(DevServer& server, float interval, bool verbose) {
         return;
     }
     HVRSafeObject<HVRRoleInfoDlg> held(profile);
-    const bool refreshed = pumpUntil(interval, [&] { return framesOf(server, "get.power.info") > asked && netIdle(); });
+    const bool refreshed = stepUntil(interval, [&] { return framesOf(server, "get.power.info") > asked && netIdle(); });
     size_t rows = 0;
     if (Node* sheet = profile->getSheet())
         for (Node* child : sheet->getChildren())
@@ -76,7 +64,7 @@ void runProfile(DevServer& server, float interval, bool verbose) {
     if (ControlButton* block = actions->getBlockButton())
         block->sendActionsForControlEvents(Control::EventType::TOUCH_UP_INSIDE);
     if (auto* confirmation = dynamic_cast<HVRYesNoDlg*>(dialogs->getCurrentDialog())) confirmation->keyPressedBtnOk();
-    const bool answered = pumpUntil(interval, [&] { return framesOf(server, "chat.lock") > locks && netIdle(); });
+    const bool answered = stepUntil(interval, [&] { return framesOf(server, "chat.lock") > locks && netIdle(); });
     Director::getInstance()->mainLoop(interval);
     Array* list = HVRGlobalData::shared()->chatShield.getList();
     std::string names;

@@ -3,13 +3,12 @@
 // receipt answered by the store from a Java thread and credited by a scripted status 0: the gold,
 // the credited orders and the receipt cache.
 
-#include <chrono>
 #include <cstdio>
 #include <string>
-#include <thread>
 
 #include "DevServer.h"
 #include "Engine.h"
+#include "RunSteps.h"
 #include "Ext/GUI/HVRLabel.h"
 #include "Ext/HVRJniCall.h"
 #include "controller/HVRDialogController.h"
@@ -24,16 +23,6 @@ namespace {
 
 constexpr const char* kStoreTest = "org/fernwick/hvr/PaymentTest";
 constexpr const char* kText = "Ljava/lang/String;";
-
-template <typename Done>
-bool pump(float interval, Done done) {
-    for (int i = 0; i < 3000; ++i) {
-        if (done()) return true;
-        Director::getInstance()->mainLoop(interval);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return done();
-}
 
 std::vector<GoldExchangeItemView*> storeRows(GoldExchangeView* store) {
     std::vector<GoldExchangeItemView*> rows;
@@ -58,7 +47,7 @@ void runPurchase(DevServer& server, float interval) {
     }();
     dialogs->openDialog("GoldExchangeView", nullptr, false, false);
     auto* store = dynamic_cast<GoldExchangeView*>(dialogs->getCurrentDialog());
-    pump(interval, [&] { return !storeRows(store).empty(); });
+    stepUntil(interval, [&] { return !storeRows(store).empty(); });
     size_t fetches = 0;
     for (const auto& frame : server.received()) fetches += frame.value("cmd", std::string()) == "exchange.info";
     std::string rows;
@@ -76,7 +65,7 @@ void runPurchase(DevServer& server, float interval) {
     HVRGoldExchangeItem* offer = list.front()->getShownOffer();
     HVRSafeObject<HVRGoldExchangeItem> keep(offer);
     HVRJniCall::callStaticBool(false, kStoreTest, "googlePlayAvailable", "(Ljava/lang/String;)Z", std::string("1"));
-    pump(interval, [] { return HVRGlobalData::s_isGooglePlayAvailable; });
+    stepUntil(interval, [] { return HVRGlobalData::s_isGooglePlayAvailable; });
     const std::string region = data->publishRegion;
     data->publishRegion = "market_global";
     server.setReply("pay", {{"$echo", {"orderId", "itemId"}}, {"status", "0"}, {"gold", "2300"}, {"payTotal", "5"},
@@ -89,7 +78,7 @@ void runPurchase(DevServer& server, float interval) {
     const std::string signature = std::string("(") + kText + kText + kText + kText + kText + ")Z";
     HVRJniCall::callStaticBool(false, kStoreTest, "paySuccess", signature.c_str(), order, std::string("1700000000"),
                                offer->productId, std::string("signed"), std::string("signature"));
-    pump(interval, [&] { return pay->checkPurchaseSuccessed(order); });
+    stepUntil(interval, [&] { return pay->checkPurchaseSuccessed(order); });
     std::printf("; pack %s bought %s the host's store: gold %d, credited \"%s\", receipt cache \"%s\"\n",
                 offer->id.c_str(), toStore ? "through" : "not through", data->playerInfo.gold,
                 UserDefault::getInstance()->getStringForKey(HVRPayController::kCreditedKey).c_str(),

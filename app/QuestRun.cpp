@@ -4,13 +4,12 @@
 // "task.reward.get" (the wood the reply stores, the next quest it adds); then the day's points and
 // box states from its scripted "daily.quest.ls". Three lines; each quest and task with --verbose.
 
-#include <chrono>
 #include <cstdio>
 #include <string>
-#include <thread>
 
 #include "DevServer.h"
 #include "Engine.h"
+#include "RunSteps.h"
 #include "Ext/HVRNumberText.h"
 #include "Ext/HVRSafeObject.h"
 #include "controller/HVRDailyActiveController.h"
@@ -28,16 +27,6 @@ std::string questText(const HVRQuestInfo* quest) {
     if (!quest) return "none";
     return quest->itemId + " (state " + std::to_string(quest->state) + ", " + std::to_string(quest->curNum) + "/" +
            std::to_string(quest->para2) + ")";
-}
-
-// Runs frames until the condition holds (at most about 3 s of frames).
-template <typename Condition>
-bool pumpUntil(float interval, Condition done) {
-    for (int i = 0; i < 3000 && !done(); ++i) {
-        Director::getInstance()->mainLoop(interval);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return done();
 }
 
 const char* boxState(int state) {
@@ -78,7 +67,7 @@ void runQuests(DevServer&, float interval, bool verbose) {
     // The button claims a completed quest at its target (else it goes to the target).
     const bool tapped = claimed && claimed->state == 1 && claimed->curNum >= claimed->para2;
     if (tapped) dialog->onRewardBtnClick(nullptr, Control::EventType::TOUCH_UP_INSIDE);
-    const bool answered = tapped && pumpUntil(interval, [&] {
+    const bool answered = tapped && stepUntil(interval, [&] {
         return !quests->isGettingReward() && !quests->getActiveQuest(claimedId);
     });
     HVRQuestInfo* next = quests->getRecommendQuest(true);
@@ -97,7 +86,7 @@ void runQuests(DevServer&, float interval, bool verbose) {
         return;
     }
     daily->getDataFormServer();
-    const bool loaded = pumpUntil(interval, [daily] { return daily->getHasInit(); });
+    const bool loaded = stepUntil(interval, [daily] { return daily->getHasInit(); });
     if (verbose)
         for (const auto& [id, task] : daily->getItems())
             std::printf("daily task %s: %d of %d times\n", id.c_str(), task.times, task.totalTimes);

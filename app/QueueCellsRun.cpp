@@ -1,11 +1,10 @@
 // The main screen's build-queue cells while a job runs: a second of frames, then one line per cell.
 
-#include <chrono>
 #include <cstdio>
 #include <string>
-#include <thread>
 
 #include "Engine.h"
+#include "RunSteps.h"
 #include "Ext/GUI/HVRLabel.h"
 #include "model/HVRGlobalData.h"
 #include "view/HVRGameUI.h"
@@ -29,10 +28,7 @@ void printQueueCellsDuringJob(float interval) {
     // A little more than a second, so every cell has ticked once since the job began.
     Director* director = Director::getInstance();
     const double until = director->getTotalTime() + 1.2;
-    while (director->getTotalTime() < until) {
-        director->mainLoop(interval);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    while (director->getTotalTime() < until) director->mainLoop(interval);
     HVRGameUI* ui = HVRGameUI::getInstance();
     std::string line;
     for (const HVRBuildingQueueNode* cell :

@@ -34,14 +34,6 @@ using nlohmann::json;
 
 namespace {
 
-// Steps frames until every command is answered, for at most 5 s of wall time.
-bool settle(float interval) {
-    int frames = 0;
-    return stepUntil(interval, [&] {
-        return frames++ >= 3 && netIdle();
-    });
-}
-
 json scriptedPlayer(const std::string& name, const std::string& uid, const std::string& alliance, const char* abbr,
                     int power) {
     return {{"alliancename", alliance}, {"abbr", abbr}, {"uid", uid}, {"pic", ""}, {"name", name},
@@ -118,13 +110,32 @@ std::string rankingsMenu(float interval) {
     return "menu entries " + ids;
 }
 
-// The equipment power ranking's own place and rows as shown (the fixtures' reply: a row of power 0
-// is left out).
+// The equipment power ranking opened by the menu's entry, as the player's tap opens it (the login's
+// switch "equip_switch" "k2" lets it): its own place and rows as shown (the fixtures' reply: a row
+// of power 0 is left out).
 std::string equipmentRanking(float interval, bool verbose) {
     HVRDialogController* dialogs = HVRDialogController::getInstance();
-    HVRSafeObject<HVREquipmentRankDlg> dialog(HVREquipmentRankDlg::create(HVREquipmentRankDlg::kLocal));
-    if (!dialog) return "equipment ranking not opened";
-    dialogs->addDialogInView(dialog.get(), true);
+    HVRSafeObject<HVRAllRankListDlg> menu(HVRAllRankListDlg::create());
+    if (!menu || !menu->getInfoList()) return "equipment ranking: rankings menu not opened";
+    dialogs->addDialogInView(menu.get(), true);
+    Director::getInstance()->mainLoop(interval);
+    AllRankListSmallCell* entry = nullptr;
+    for (Node* child : menu->getInfoList()->getChildren())
+        if (auto* block = dynamic_cast<AllRankListCell*>(child))
+            for (Node* row : block->getScrollView()->getContainer()->getChildren())
+                if (auto* small = dynamic_cast<AllRankListSmallCell*>(row); small && small->getId() == AllRankListSmallCell::kEquipment)
+                    entry = small;
+    if (!entry) {
+        dialogs->removeAllDialog();
+        return "equipment ranking: no entry in the menu";
+    }
+    entry->open();
+    HVRSafeObject<HVREquipmentRankDlg> dialog(dynamic_cast<HVREquipmentRankDlg*>(dialogs->getCurrentDialog()));
+    if (!dialog) {
+        dialogs->removeAllDialog();
+        Director::getInstance()->mainLoop(interval);
+        return "equipment ranking switched off by the login (\"equip_switch\" \"k2\")";
+    }
     const bool answered = settle(interval) && !dialog->getList().empty();
     std::string rows;
     for (ssize_t i = 0; dialog->getTable() && i < dialog->numberOfCellsInTableView(dialog->getTable()); ++i) {

@@ -19,8 +19,7 @@ std::string reinforcementsCounterText(DevServer&, float interval) {
     HVRDialogController* dialogs = HVRDialogController::getInstance();
     dialogs->addDialogInView(dialog, true, false, false);
     Director* director = Director::getInstance();
-    for (int i = 0; i < 600 && !netIdle(); ++i)
-        director->mainLoop(interval);
+    stepUntil(interval, netIdle);
     director->mainLoop(interval);
     const std::string counter = dialog->getNumText() ? dialog->getNumText()->getString() : std::string("?");
     dialog->closeSelf();

@@ -1,10 +1,8 @@
 // The own city relocated in the world with a move item against the development server's scripted
 // "world.mv" reply, the new own point, and the bookmarks the world holds.
 
-#include <chrono>
 #include <cstdio>
 #include <string>
-#include <thread>
 
 #include <nlohmann/json.hpp>
 
@@ -39,10 +37,7 @@ void runRelocation(DevServer& server, float interval) {
     HVRDialogController::getInstance()->addDialog(dialog.get(), false, true);
     dialog->setChosenTile(target);
     dialog->useTool();
-    for (int i = 0; i < 3000 && !netIdle(); ++i) {
-        Director::getInstance()->mainLoop(interval);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    stepUntil(interval, [&] { return netIdle(); });
     const Vec2 after = world->getSelfPoint();
     std::string marks;
     for (const auto& entry : world->favoriteTable)

@@ -25,18 +25,6 @@
 using namespace engine;
 using nlohmann::json;
 
-namespace {
-
-// Steps frames until every command is answered, for at most 5 s of wall time.
-bool settle(float interval) {
-    int frames = 0;
-    return stepUntil(interval, [&] {
-        return frames++ >= 3 && netIdle();
-    });
-}
-
-}  // namespace
-
 void runRename(DevServer& server, float interval) {
     const std::string wanted = "Lord Rennick";
     HVRGlobalData* data = HVRGlobalData::shared();

@@ -4,16 +4,14 @@
 // and shared into the alliance chat ("al.msg" with "reportUid"). One line; each section with
 // --verbose.
 
-#include <chrono>
 #include <cstdio>
-#include <functional>
 #include <string>
-#include <thread>
 
 #include <nlohmann/json.hpp>
 
 #include "DevServer.h"
 #include "Engine.h"
+#include "RunSteps.h"
 #include "base/JsonReader.h"
 #include "command/CommandBase.h"
 #include "controller/HVRDialogController.h"
@@ -27,24 +25,6 @@ using namespace engine;
 using json = nlohmann::json;
 
 namespace {
-
-bool pumpReport(const std::function<bool()>& done, float interval) {
-    for (int i = 0; i < 3000; ++i) {
-        if (done()) return true;
-        Director::getInstance()->mainLoop(interval);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return done();
-}
-
-// No command of the name waits for its answer any more.
-bool reportAnswered(const char* cmd) {
-    HVRNetController* net = HVRNetController::shared();
-    for (const auto* queue : {&net->getSentQueue(), &net->getRequestQueue()})
-        for (const auto& command : *queue)
-            if (command->getCommand() == cmd) return false;
-    return true;
-}
 
 // The last frame of the command the server received; an empty object when none.
 json lastFrame(DevServer& server, const char* cmd) {
@@ -98,9 +78,7 @@ void runReport(DevServer& server, float interval, bool verbose) {
         return;
     }
     dialogs->addDialogInView(reader.get(), true);
-    const bool read = pumpReport(
-            [&] { return reportAnswered("mail.read") && mail->isDetailLoaded && reader->getSections().size() > 1; },
-            interval);
+    const bool read = stepUntil(interval, [&] { return answered("mail.read") && mail->isDetailLoaded && reader->getSections().size() > 1; });
     std::string sections;
     for (const auto& section : reader->getSections())
         sections += (sections.empty() ? "" : ", ") + section.kind + " " + std::to_string(static_cast<int>(section.height));
@@ -119,9 +97,9 @@ void runReport(DevServer& server, float interval, bool verbose) {
     // The battle detail rows join here.
 
     reader->onAddSaveClick();
-    const bool saved = pumpReport([&] { return reportAnswered("mail.save") && mail->save == 1; }, interval);
+    const bool saved = stepUntil(interval, [&] { return answered("mail.save") && mail->save == 1; });
     reader->onShareClick();
-    const bool shared = pumpReport([&] { return reportAnswered("al.msg") && mail->shareEndTime > 0; }, interval);
+    const bool shared = stepUntil(interval, [&] { return answered("al.msg") && mail->shareEndTime > 0; });
     const json frame = lastFrame(server, "al.msg");
     const json share = frame.contains("params") && frame["params"].is_object() ? frame["params"] : json::object();
     std::printf("report reader: battle report %s%s: \"%s\", \"%s\", %s; sections [%s]; %s; %s\n", mail->uid.c_str(),

@@ -1,15 +1,14 @@
 // The main job's research tree: the science states scripted on the development server, the tree of
 // the first science type opened (it asks "science.data.init" when the states are missing) and each
 // cell's state printed.
-#include <chrono>
 #include <cstdio>
 #include <string>
-#include <thread>
 
 #include <nlohmann/json.hpp>
 
 #include "DevServer.h"
 #include "Engine.h"
+#include "RunSteps.h"
 #include "controller/HVRBuildingController.h"
 #include "controller/HVRDialogController.h"
 #include "controller/HVRScienceController.h"
@@ -47,10 +46,7 @@ void printResearchTree(DevServer& server, float interval) {
     HVRSafeObject<HVRScienceView> keep(tree);
     HVRDialogController* dialogs = HVRDialogController::getInstance();
     dialogs->addDialogInView(tree, true);
-    for (int i = 0; i < 3000 && tree->getCells().empty(); ++i) {
-        Director::getInstance()->mainLoop(interval);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    stepUntil(interval, [&] { return !tree->getCells().empty(); });
     std::printf("research tree of type %d (building %d): %zu cells, %zu lines\n", types.front(), building,
                 tree->getCells().size(), tree->getLineBatch() ? tree->getLineBatch()->getChildrenCount() : 0);
     std::string line;

@@ -29,15 +29,6 @@ using json = nlohmann::json;
 
 namespace {
 
-// No command of the name waits for its answer any more.
-bool scoutAnswered(const char* cmd) {
-    HVRNetController* net = HVRNetController::shared();
-    for (const auto* queue : {&net->getSentQueue(), &net->getRequestQueue()})
-        for (const auto& command : *queue)
-            if (command->getCommand() == cmd) return false;
-    return true;
-}
-
 // The "params" of the last frame of the command the server received; an empty object when none.
 json lastScoutParams(DevServer& server, const char* cmd) {
     json found = json::object();
@@ -110,7 +101,7 @@ void runScoutReport(DevServer& server, float interval, bool verbose) {
     }
     dialogs->addDialogInView(reader.get(), true);
     const bool read = stepUntil(interval, [&] {
-        return scoutAnswered("mail.read") && mail->isDetailLoaded && !reader->getSections().empty();
+        return answered("mail.read") && mail->isDetailLoaded && !reader->getSections().empty();
     });
     if (verbose)
         for (const HVRDetectMailDlg::Section& section : reader->getSections()) {
@@ -119,7 +110,7 @@ void runScoutReport(DevServer& server, float interval, bool verbose) {
         }
 
     reader->onShareClick();
-    const bool shared = stepUntil(interval, [&] { return scoutAnswered("al.msg") && mail->shareEndTime > 0; });
+    const bool shared = stepUntil(interval, [&] { return answered("al.msg") && mail->shareEndTime > 0; });
     const json share = lastScoutParams(server, "al.msg");
     reader->onShareClick();
     Director::getInstance()->mainLoop(interval);

@@ -2,10 +2,8 @@
 // it took once the server took the march. The earlier runs leave every march slot in use: the
 // server ends the player's marches one by one ("push.world.march.del") until one is free.
 
-#include <chrono>
 #include <cstdio>
 #include <string>
-#include <thread>
 
 #include <nlohmann/json.hpp>
 
@@ -25,14 +23,6 @@ using nlohmann::json;
 
 namespace {
 
-template <typename Done>
-void pump(float interval, Done done) {
-    for (int i = 0; i < 3000 && !done(); ++i) {
-        Director::getInstance()->mainLoop(interval);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-}
-
 }  // namespace
 
 void runScout(DevServer& server, float interval) {
@@ -48,7 +38,7 @@ void runScout(DevServer& server, float interval) {
     HVRSafeObject<HVRScoutDlg> scout(autoreleasedOrNull(dialog, dialog->init()));
     if (!scout) return;
     scene->addDialog(scout.get());
-    pump(interval, [&] { return scout->hasDetail(); });
+    stepUntil(interval, [&] { return scout->hasDetail(); });
     HVRGlobalData* data = HVRGlobalData::shared();
     std::string ended;
     while (world->getCurrentMarchCount() >= world->getMaxMarchCount()) {
@@ -62,7 +52,7 @@ void runScout(DevServer& server, float interval) {
         }
         if (uuid.empty()) break;
         server.push({{"cmd", "push.world.march.del"}, {"params", {{"uuid", uuid}}}});
-        pump(interval, [&] { return world->marchs.find(uuid) == world->marchs.end(); });
+        stepUntil(interval, [&] { return world->marchs.find(uuid) == world->marchs.end(); });
         if (world->marchs.count(uuid)) break;
         ended += (ended.empty() ? "" : ", ") + uuid;
     }
@@ -70,7 +60,7 @@ void runScout(DevServer& server, float interval) {
     const int food = data->resources.food;
     const size_t marchesBefore = server.received().size();
     scout->onClickButtonScout(scout->getScoutButton(), Control::EventType::TOUCH_UP_INSIDE);
-    pump(interval, [&] { return netIdle(); });
+    stepUntil(interval, [&] { return netIdle(); });
     std::string sent;
     const auto frames = server.received();
     for (size_t i = marchesBefore; i < frames.size(); ++i)

@@ -6,6 +6,7 @@
 
 #include "DevServer.h"
 #include "Engine.h"
+#include "RunSteps.h"
 #include "controller/HVRNetController.h"
 #include "controller/HVRSceneController.h"
 #include "model/HVRGlobalData.h"
@@ -30,7 +31,6 @@ void runTilePopUps(DevServer& server, float interval) {
             if (owner != world->playerTileTable.end() && owner->second.relation == 2) enemy = entry.first;
         }
     }
-    Director* director = Director::getInstance();
     std::string line;
     for (uint32_t index : {own, enemy}) {
         if (!index) continue;
@@ -39,10 +39,7 @@ void runTilePopUps(DevServer& server, float interval) {
         HVRSafeObject<HVRPlayerTile> ring(HVRPlayerTile::create(tile));
         if (!ring) continue;
         // The detail's reply is in once nothing waits any more.
-        for (int i = 0; i < static_cast<int>(3.0f / interval); ++i) {
-            director->mainLoop(interval);
-            if (server.received().size() > asked && HVRNetController::shared()->getSentQueue().empty()) break;
-        }
+        stepUntil(interval, [&] { return server.received().size() > asked && netIdle(); });
         std::string slots;
         for (int slot = 1; slot <= HVRBaseTile::kSlots; ++slot)
             if (!ring->getCaptionKey(slot).empty())

@@ -3,15 +3,14 @@
 // hit points, the kills, the scrolls, the light balls and the shop's goods; then left with the back
 // button, one line with the "change.hung" the server received.
 
-#include <chrono>
 #include <cstdio>
 #include <string>
-#include <thread>
 
 #include <nlohmann/json.hpp>
 
 #include "DevServer.h"
 #include "Engine.h"
+#include "RunSteps.h"
 #include "controller/HVRDialogController.h"
 #include "controller/HVRSceneController.h"
 #include "scene/Titan/HVRTitanController.h"
@@ -21,15 +20,6 @@
 using namespace engine;
 using nlohmann::json;
 
-namespace {
-void frames(int count, float interval) {
-    for (int i = 0; i < count; ++i) {
-        Director::getInstance()->mainLoop(interval);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-}
-}  // namespace
-
 void runTitan(DevServer& server, float interval) {
     server.setReply("get.hung", {{"currHungLevel", "1"}, {"hungLevel", "1"}, {"itemNum", "12"}, {"supplyNum", "1200"},
                                  {"remainKillNum", "300"}, {"currSupplyNum", "0"}, {"currItemNum", "0"},
@@ -37,11 +27,11 @@ void runTitan(DevServer& server, float interval) {
     HVRSceneController* scenes = HVRSceneController::getInstance();
     scenes->gotoScene(HVRSceneController::kTitanSceneId, false, true, -1);
     HVRTitanScene* scene = nullptr;
-    for (int i = 0; i < 3000 && !(scene && scene->isStarted()); ++i) {
-        frames(1, interval);
+    stepUntil(interval, [&] {
         if (scenes->getCurrentSceneId() == HVRSceneController::kTitanSceneId)
             scene = dynamic_cast<HVRTitanScene*>(scenes->getCurrentLayerByLevel(0));
-    }
+        return scene && scene->isStarted();
+    });
     if (!scene || !scene->isStarted()) {
         std::printf("titan: scene 14 not started (\"get.hung\" unanswered)\n");
         return;
@@ -51,9 +41,9 @@ void runTitan(DevServer& server, float interval) {
     const Size window = view->getDesignResolutionSize();
     for (int i = 0; i < 5; ++i) {
         view->tap(Vec2(window.width / 2, window.height * 0.6f));
-        frames(1, interval);
+        stepFrames(interval, 1);
     }
-    frames(static_cast<int>(1.0f / interval), interval);
+    stepFrames(interval, static_cast<int>(1.0f / interval));
     HVRTitanController* titan = HVRTitanController::getInstance();
     // The counts before the shop, whose opening reports (and so clears) the kills.
     const int level = titan->getCurrentLevel(), levels = titan->getLevelCount(), kills = titan->getEnmeyKilled();
@@ -65,10 +55,10 @@ void runTitan(DevServer& server, float interval) {
     scene->onScrollBtnClick(nullptr, Control::EventType::TOUCH_UP_INSIDE);
     HVRDialogController* dialogs = HVRDialogController::getInstance();
     auto* shop = dynamic_cast<HVRTitanScrollDlg*>(dialogs->getCurrentDialog());
-    for (int i = 0; i < 3000 && shop && !shop->getTable(); ++i) frames(1, interval);
+    if (shop) stepUntil(interval, [shop] { return shop->getTable() != nullptr; });
     const long goods = shop && shop->getTable() ? static_cast<long>(shop->numberOfCellsInTableView(shop->getTable())) : -1;
     if (shop) dialogs->removeDialog(shop, false);
-    frames(3, interval);
+    stepFrames(interval, 3);
     std::printf("titan (scene 14, \"get.hung\"): level %d of %d, wave hit points %.0f of %.0f%s, %d kills, %.0f scrolls, "
                 "%.0f light balls; the shop lists %ld goods; ",
                 level, levels, waveHP, waveFullHP, wavePause, kills, scrolls, lightBalls, goods);
@@ -76,8 +66,7 @@ void runTitan(DevServer& server, float interval) {
     const size_t before = server.received().size();
     scene->OnBackBtnClick();
     json report;
-    for (int i = 0; i < 3000 && report.is_null(); ++i) {
-        frames(1, interval);
+    stepUntil(interval, [&] {
         const std::vector<json> received = server.received();
         for (size_t k = before; k < received.size(); ++k) {
             const json& frame = received[k];
@@ -87,8 +76,9 @@ void runTitan(DevServer& server, float interval) {
             params.erase("cmdBaseTime");
             report = params;
         }
-    }
-    frames(static_cast<int>(0.5f / interval), interval);
+        return !report.is_null();
+    });
+    stepFrames(interval, static_cast<int>(0.5f / interval));
     if (report.is_null()) {
         std::printf("left: no status-3 \"change.hung\" received\n");
         return;

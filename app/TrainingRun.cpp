@@ -1,14 +1,13 @@
 // The main job's training: ten soldiers ordered in a barracks through its training dialog against
 // the development server's scripted "army.add", then the barracks' queue printed.
-#include <chrono>
 #include <cstdio>
 #include <string>
-#include <thread>
 
 #include <nlohmann/json.hpp>
 
 #include "DevServer.h"
 #include "Engine.h"
+#include "RunSteps.h"
 #include "Ext/HVRCityNotifications.h"
 #include "Ext/HVRNotificationCenter.h"
 #include "controller/HVRBuildingController.h"
@@ -79,10 +78,7 @@ void runTraining(DevServer& server, float interval) {
                 dialog->getCurrentId().c_str(), dialog->getCount(), dialog->getTrainMax(),
                 dialog->getTrainButton() && dialog->getTrainButton()->isEnabled() ? "train enabled" : "train disabled");
     dialog->onTrainBtnClick(nullptr, Control::EventType::TOUCH_UP_INSIDE);
-    for (int i = 0; i < 3000 && told->told.empty(); ++i) {
-        Director::getInstance()->mainLoop(interval);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    stepUntil(interval, [&] { return !told->told.empty(); });
     HVRQueueController* queues = HVRQueueController::getInstance();
     const HVRQueueInfo* queue = queues->getQueue(HVRQueueInfo::makeQueueId(1, 1));
     std::printf("  reply: the barracks told \"%s\", %d in training, dialog %s\n", told->told.c_str(),

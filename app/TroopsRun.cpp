@@ -8,6 +8,7 @@
 
 #include "DevServer.h"
 #include "Engine.h"
+#include "RunSteps.h"
 #include "controller/HVRDialogController.h"
 #include "controller/HVRGameController.h"
 #include "model/HVRRecordHelpers.h"
@@ -36,7 +37,7 @@ void printTroopsOverview(DevServer& server, float interval) {
     dialogs->addDialogInView(dialog, true, false, false);
     Director* director = Director::getInstance();
     HVRGameController* game = HVRGameController::getInstance();
-    for (int i = 0; i < 600 && game->getWaitView(); ++i) director->mainLoop(interval);
+    stepUntil(interval, [game] { return !game->getWaitView(); });
     std::string line = game->getWaitView() ? "troops (no reply):" : "troops:";
     for (int s = 0; s < HVRTroopCounts::kSections; ++s) {
         const std::string key = std::to_string(HVRTroopsDlg::titleKeyOf(s));

@@ -4,14 +4,13 @@
 // and end calls, then the guide codes the world posted and the "init.troops" the server received;
 // with --verbose the battle second by second.
 
-#include <chrono>
 #include <cstdio>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "DevServer.h"
 #include "Engine.h"
+#include "RunSteps.h"
 #include "Ext/HVRCityNotifications.h"
 #include "Ext/HVRNotificationCenter.h"
 #include "controller/HVRDialogController.h"
@@ -37,11 +36,6 @@ public:
     }
     std::string codes;
 };
-
-void frame(float interval) {
-    Director::getInstance()->mainLoop(interval);
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-}
 
 std::string listOf(const std::vector<int>& values) {
     std::string text;
@@ -69,7 +63,7 @@ void runTutorialBattles(DevServer& server, float interval, bool verbose) {
     size_t mostUnits = 0;
     float finishedAt = -1, overAt = -1;
     for (int i = 0; i < 12 * perSecond && overAt < 0; ++i) {
-        frame(interval);
+        stepFrames(interval, 1);
         mostUnits = std::max(mostUnits, static_cast<size_t>(cargo->getUnits()->count()));
         if (finishedAt < 0 && cargo->isFinished()) finishedAt = cargo->getTickCount() / 10.0f;
         if (!cargo->getParent()) overAt = cargo->getTickCount() / 10.0f;
@@ -86,7 +80,7 @@ void runTutorialBattles(DevServer& server, float interval, bool verbose) {
     GuideCodes* codes = new GuideCodes();
     scenes->gotoScene(HVRSceneController::kTutorialWorldSceneId, false, true, -1);
     for (int i = 0; i < 10 * perSecond && scenes->getCurrentSceneId() != HVRSceneController::kTutorialWorldSceneId; ++i)
-        frame(interval);
+        stepFrames(interval, 1);
     HVRFakeWorld* world = HVRFakeWorld::getInstance();
     world->enemyCastleTouched(HVRFakeWorld::kEnemyCastleAt);
     if (Node* button = world->getGuideMarchNode(); button && button->getParent()) {
@@ -100,12 +94,14 @@ void runTutorialBattles(DevServer& server, float interval, bool verbose) {
     const size_t before = server.received().size();
     world->createRescueMarch();  // the march dialog's button during the tutorial
     for (int i = 0; i < 13 * perSecond && world->getRescueMarch(); ++i) {
-        frame(interval);
+        stepFrames(interval, 1);
         if (verbose && (i + 1) % perSecond == 0 && world->getRescueMarch()) {
             const Vec2 at = world->getRescueMarch()->getPosition();
             std::printf("  rescue march %d s: (%.0f, %.0f)\n", (i + 1) / perSecond, at.x, at.y);
         }
     }
+    // The server has the march's "init.troops" once it has answered.
+    stepUntil(interval, [] { return answered("init.troops"); });
     int initTroops = 0;
     const auto received = server.received();
     for (size_t k = before; k < received.size(); ++k) initTroops += received[k].value("cmd", std::string()) == "init.troops";
@@ -114,5 +110,5 @@ void runTutorialBattles(DevServer& server, float interval, bool verbose) {
     codes->release();
     scenes->gotoScene(HVRSceneController::kCitySceneId, false, true, -1);
     for (int i = 0; i < 10 * perSecond && scenes->getCurrentSceneId() != HVRSceneController::kCitySceneId; ++i)
-        frame(interval);
+        stepFrames(interval, 1);
 }

@@ -5,13 +5,12 @@
 // and totals again. The workshop sends one request at a time, so each reply is waited for: the
 // forge queue may be busy already (the hero forge's job) and tells nothing of method 1.
 
-#include <chrono>
 #include <cstdio>
 #include <string>
-#include <thread>
 
 #include "DevServer.h"
 #include "Engine.h"
+#include "RunSteps.h"
 #include "Ext/HVRSafeObject.h"
 #include "controller/HVRDialogController.h"
 #include "controller/HVREquipmentController.h"
@@ -40,16 +39,6 @@ std::string totals(const HVREquipmentController* workshop) {
     return text.empty() ? "none" : text;
 }
 
-// Runs frames until the condition holds (at most about 3 s of frames).
-template <typename Condition>
-bool pumpUntil(float interval, Condition done) {
-    for (int i = 0; i < 3000 && !done(); ++i) {
-        Director::getInstance()->mainLoop(interval);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return done();
-}
-
 // Pumps frames until the controller holds a new reply of the operation: "answered", "refused
 // (<errorCode>)", "not answered" when none came, "failed to send" when the controller sent nothing.
 template <typename Request>
@@ -60,7 +49,7 @@ std::string awaitReply(HVREquipmentController* workshop, const char* operation, 
         Dictionary* reply = workshop->lastReply(operation);
         return reply && reply != before.get();
     };
-    if (!pumpUntil(interval, fresh)) return "not answered";
+    if (!stepUntil(interval, fresh)) return "not answered";
     const std::string error = HVRDictReader::getString(workshop->lastReply(operation), "errorCode");
     return error.empty() ? "answered" : "refused (" + error + ")";
 }

@@ -7,6 +7,7 @@
 
 #include "DevServer.h"
 #include "Engine.h"
+#include "RunSteps.h"
 #include "controller/HVRSceneController.h"
 #include "model/HVRGlobalData.h"
 #include "scene/world/HVRWorldController.h"
@@ -36,8 +37,7 @@ void runWorldArea(DevServer& server, float interval) {
     if (centre.x < 0) centre = Vec2(600, 600);
     const int parsed = scene->parsesApplied();
     scene->requestArea(centre, 1);
-    for (int i = 0; i < static_cast<int>(3.0f / interval) && scene->parsesApplied() == parsed; ++i)
-        director->mainLoop(interval);
+    stepUntil(interval, [scene, parsed] { return scene->parsesApplied() != parsed; });
     pump(0.2f);
     // Drawn or waiting for the frames that draw them.
     std::map<int, int> byType;

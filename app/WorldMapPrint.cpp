@@ -1,25 +1,21 @@
 // The main job's look at the world map: the area asked for and the tiles drawn.
-#include <chrono>
 #include <cstdio>
 #include <map>
-#include <thread>
 
 #include "Engine.h"
+#include "RunSteps.h"
 #include "scene/world/HVRDynamicTiledMap.h"
 #include "scene/world/HVRWorldController.h"
 #include "scene/world/HVRWorldScene.h"
 
-void printWorldMap(engine::Director* director, float interval) {
+void printWorldMap(engine::Director*, float interval) {
     HVRWorldScene* scene = HVRWorldScene::instance();
     if (!scene || !scene->getMap()) {
         std::printf("\nworld map: no world scene\n");
         return;
     }
     // Frames until the reply's tiles are drawn (real time on the wire: a few seconds at most).
-    for (int i = 0; i < 3000 && (scene->hasPendingCities || scene->recentlyDrawn().empty()); ++i) {
-        director->mainLoop(interval);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    stepUntil(interval, [&] { return !scene->hasPendingCities && !scene->recentlyDrawn().empty(); });
     const engine::Vec2 centre = scene->getMap()->requestCentre;
     std::printf("\nworld map: request centre (%.0f, %.0f), window of %zu tiles, %d pending;", centre.x, centre.y,
                 HVRWorldScene::getCurrentTile(centre).size(), static_cast<int>(scene->pendingCities.size()));

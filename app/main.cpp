@@ -3,7 +3,6 @@
 // player, the city, each scripted scene's outcome, the library's log counted by kind); with
 // "--verbose" every notification, login step, node and log line.
 
-#include <chrono>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -13,7 +12,6 @@
 #include <map>
 #include <set>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <unistd.h>
@@ -334,10 +332,7 @@ HVRBuildingScene* findCity(Node* node) {
 void printCity(float interval) {
     Director* director = Director::getInstance();
     HVRBuildingScene* city = findCity(director->getRunningScene());
-    for (int i = 0; city && !city->isBuildingsReady() && i < static_cast<int>(5.0f / interval); ++i) {
-        director->mainLoop(interval);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    if (city) stepWithin(interval, 5.0f, [city] { return city->isBuildingsReady(); });
     if (!city || !city->isBuildingsReady()) {
         std::printf("\nno city scene with its building nodes\n");
         return;
@@ -577,6 +572,7 @@ void runLanguagePicker(DevServer& server, float interval);
 void runMine(DevServer& server, float interval, bool verbose);
 
 static void upgradeMainBuilding(float interval) {
+    beginServerWaits();
     detail("\n");
     printMainBuilding("before the upgrade");
     std::string why;
@@ -586,16 +582,13 @@ static void upgradeMainBuilding(float interval) {
         return;
     }
     printMainBuilding("sent \"build.upgrade\"");
-    for (int i = 0; i < 600 && !netIdle(); ++i) {
-        Director::getInstance()->mainLoop(interval);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    const bool replied = stepUntil(interval, netIdle);
     printMainBuilding("after the reply");
     HVRGlobalData* data = HVRGlobalData::shared();
     auto next = data->buildingsUnderWay.find(HVRBuildingController::kMainBuildingKey);
     if (next != data->buildingsUnderWay.end()) detail("  the level it reaches: %d\n", next->second.level);
     auto building = data->buildings.find(HVRBuildingController::kMainBuildingKey);
-    std::string outcome = "\"build.upgrade\" sent and answered";
+    std::string outcome = replied ? "\"build.upgrade\" sent and answered" : "sent, " + unansweredText();
     if (building != data->buildings.end()) {
         const HVRFunBuildInfo& record = building->second;
         outcome += format(": level %d, %s, finish in %.0f s", record.level, stateName(record.state),
@@ -626,13 +619,9 @@ static void runTutorial(DevServer& server, float interval) {
         g_phases.end("tutorial", "did not start");
         return;
     }
+    beginServerWaits();
     const unsigned int startFrame = frame();
-    auto loop = [&](int frames) {
-        for (int i = 0; i < frames; ++i) {
-            director->mainLoop(interval);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-    };
+    auto loop = [interval](int frames) { stepFrames(interval, frames); };
     auto post = [](const char* action) {
         detail("  user action \"%s\"\n", action);
         HVRNotificationCenter::sharedNotificationCenter()->postNotification("guide_index_change",
@@ -668,7 +657,7 @@ static void runTutorial(DevServer& server, float interval) {
     }
     const bool ended = guide->getCurrentId().empty();
     detail("frame %4u  %s\n", frame() - startFrame, ended ? "the tutorial ended" : "the tutorial did not end within 60 s");
-    for (int i = 0; i < 600 && !netIdle(); ++i) loop(1);
+    stepUntil(interval, netIdle);
     detail("step records the server received:");
     int records = 0;
     for (const nlohmann::json& received : server.received())
@@ -677,8 +666,10 @@ static void runTutorial(DevServer& server, float interval) {
             detail(" %s", received["params"].value("id", std::string()).c_str());
         }
     detail("\n");
-    g_phases.end("tutorial", format("a fresh account, %d steps, %s; the server received %d step records", steps,
-                                    ended ? "ended" : "did not end within 60 s", records));
+    const std::string unanswered = unansweredText();
+    g_phases.end("tutorial", format("a fresh account, %d steps, %s; the server received %d step records%s%s", steps,
+                                    ended ? "ended" : "did not end within 60 s", records, unanswered.empty() ? "" : "; ",
+                                    unanswered.c_str()));
 }
 
 // What every demonstration is handed.
@@ -706,13 +697,11 @@ void printWorldState(DemoContext& context) {
     HVRWorldController* world = HVRWorldController::getInstance();
     world->initFavoriteInfo();
     // Frames until the reply is in (its time on the wire is real time: a few seconds at most).
-    for (int i = 0; i < 3000 && world->favoriteTable.empty(); ++i) {
-        context.director->mainLoop(context.interval);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    stepUntil(context.interval, [&] { return !world->favoriteTable.empty(); });
     const double now = world->getTime();
-    std::printf("world: own tile (%.0f, %.0f), stamina %d (a step every %d s), %zu marches\n", world->getSelfPoint().x,
-                world->getSelfPoint().y, world->stamina, world->getStatmineIntervalTime(), world->marchs.size());
+    std::printf("world: own tile (%.0f, %.0f), stamina %d of %d (a step every %d s), %zu marches\n",
+                world->getSelfPoint().x, world->getSelfPoint().y, world->stamina,
+                HVRGlobalData::shared()->worldConfig.monsterCount, world->getStatmineIntervalTime(), world->marchs.size());
     std::string marches;
     for (const auto& entry : world->marchs)
         if (const HVRMarchInfo* m = entry.second.get()) {
@@ -896,13 +885,21 @@ void runAreas(const std::vector<Area>& areas, DemoContext& context) {
     for (const Area& area : areas) {
         if (g_verbose) {
             std::printf("\n== %s ==\n", area.name);
-            for (const Demonstration& demonstration : area.demonstrations) demonstration.run(context);
+            for (const Demonstration& demonstration : area.demonstrations) {
+                beginServerWaits();
+                demonstration.run(context);
+                const std::string unanswered = unansweredText();
+                if (!unanswered.empty()) std::printf("%s: %s\n", demonstration.name, unanswered.c_str());
+            }
             continue;
         }
         std::string names;
         std::string faults;
         for (const Demonstration& demonstration : area.demonstrations) {
-            const std::string fault = faultOf(caught([&] { demonstration.run(context); }));
+            beginServerWaits();
+            const std::string text = caught([&] { demonstration.run(context); });
+            const std::string unanswered = unansweredText();
+            const std::string fault = unanswered.empty() ? faultOf(text) : unanswered;
             names += (names.empty() ? "" : ", ") + std::string(demonstration.name);
             if (!fault.empty()) faults += format("; %s: %s", demonstration.name, fault.c_str());
         }
@@ -997,7 +994,7 @@ int main(int argc, char** argv) {
         director->mainLoop(interval);
         road.afterFrame();
         if (HVRSceneController::getInstance()->getCurrentSceneId() > 0 && road.posts.count("scene_changed")) break;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));  // the socket threads run meanwhile
+        awaitHandOver();  // the socket and web threads run meanwhile
     }
 
     HVRGlobalData* data = HVRGlobalData::shared();

@@ -3,6 +3,7 @@
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/time.h>
@@ -293,6 +294,11 @@ void DevServer::setSilent(const std::string& cmd, bool silent) {
     else m_silent.erase(cmd);
 }
 
+void DevServer::setLoginOnly(bool on) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_loginOnly = on;
+}
+
 void DevServer::push(const json& message) {
     for (auto& client : openClients()) sendFrame(*client, message);
 }
@@ -370,6 +376,10 @@ void DevServer::acceptLoop() {
         // A client that stops reading cannot hold a writer (and so stop()) for ever.
         timeval timeout{5, 0};
         ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof(timeout));
+        // Each frame goes out as written: a push after a reply the client has not acknowledged yet
+        // would otherwise wait for its delayed acknowledgement (about 40 ms).
+        const int noDelay = 1;
+        ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &noDelay, sizeof(noDelay));
         auto client = std::make_shared<Client>(fd);
         std::lock_guard<std::mutex> lock(m_mutex);
         reapFinished();
@@ -454,7 +464,7 @@ bool DevServer::useScriptedError(const std::string& cmd, bool on) {
 
 std::vector<json> DevServer::answer(const std::shared_ptr<Client>& client, const std::string& cmd) {
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (m_silent.count(cmd)) return {};
+    if (m_silent.count(cmd) || (m_loginOnly && cmd != "login")) return {};
     if (cmd == "login") {
         std::vector<json> messages{message("login", m_loginReply)};
         if (m_pushInit) messages.push_back(message("init", m_loginData));

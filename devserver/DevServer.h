@@ -64,6 +64,9 @@ public:
     void setDelay(const std::string& cmd, int milliseconds);
     // A silent command is never answered.
     void setSilent(const std::string& cmd, bool silent);
+    // While on, the login alone is answered (with the "init" push as set): every other command is
+    // silent, as on a server that lets a player in and then says nothing.
+    void setLoginOnly(bool on);
     // While on, cmd is answered with its scripted error ("errors.json") instead of its reply;
     // false when no error is scripted for it.
     bool useScriptedError(const std::string& cmd, bool on);
@@ -167,6 +170,7 @@ private:
     std::set<std::string> m_errorOn;                 ///< commands answered with their error
     std::map<std::string, int> m_delays;
     std::set<std::string> m_silent;
+    bool m_loginOnly = false;
     bool m_pushInit = true;
 
     std::unique_ptr<httplib::Server> m_web;

@@ -12,7 +12,9 @@
 namespace {
 
 void usage(const char* program) {
-    std::fprintf(stderr, "usage: %s [--port N] [--web-port N] [--fixtures DIR] [--login-data FILE] [--settings FILE]\n",
+    std::fprintf(stderr,
+                 "usage: %s [--port N] [--web-port N] [--fixtures DIR] [--login-data FILE] [--settings FILE] "
+                 "[--login-only]\n",
                  program);
 }
 
@@ -32,6 +34,7 @@ int main(int argc, char** argv) {
     std::string settings;
     std::string fixtures = DevServer::defaultFixturesDir();
     std::string loginData = DevServer::defaultAccountFile();
+    bool loginOnly = false;  // every command but the login left unanswered
     for (int i = 1; i < argc; ++i) {
         const bool hasValue = i + 1 < argc;
         if ((!std::strcmp(argv[i], "--port") || !std::strcmp(argv[i], "--web-port")) && hasValue) {
@@ -47,6 +50,8 @@ int main(int argc, char** argv) {
             loginData = argv[++i];
         } else if (!std::strcmp(argv[i], "--settings") && hasValue) {
             settings = argv[++i];
+        } else if (!std::strcmp(argv[i], "--login-only")) {
+            loginOnly = true;
         } else {
             usage(argv[0]);
             return 2;
@@ -74,6 +79,7 @@ int main(int argc, char** argv) {
     if (!settings.empty() && !server.loadSettings(settings)) {
         std::fprintf(stderr, "devserver: no \"serverListSalt\" in %s, the built-in settings apply\n", settings.c_str());
     }
+    server.setLoginOnly(loginOnly);
     if (!server.start(port)) {
         std::fprintf(stderr, "devserver: cannot listen on 127.0.0.1:%d\n", port);
         return 1;

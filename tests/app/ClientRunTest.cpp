@@ -9,7 +9,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -94,15 +96,15 @@ json defaultAccount() {
     return json::parse(file, nullptr, false);
 }
 
-class ClientRunTest : public ::testing::Test {
-protected:
-    void SetUp() override {
+// A development server of the test on free ports, with the client's settings file naming it and a
+// writable folder beside it.
+class RunPlace {
+public:
+    bool open() {
         dir = makeTempDir("hvr-client-run-");
-        ASSERT_FALSE(dir.empty());
-        ASSERT_TRUE(server.loadFixtures(DevServer::defaultFixturesDir()));
-        ASSERT_TRUE(server.loadSettings(DevServer::defaultSettingsFile()));
-        ASSERT_TRUE(server.start());
-        ASSERT_TRUE(server.startWeb());
+        if (dir.empty() || !server.loadFixtures(DevServer::defaultFixturesDir()) ||
+            !server.loadSettings(DevServer::defaultSettingsFile()) || !server.start() || !server.startWeb())
+            return false;
         // The client's addresses are this server's: its own development server finds the ports taken.
         const std::string web = "http://127.0.0.1:" + std::to_string(server.webPort());
         std::ofstream(dir + "settings.json") << json{{"gameServerPort", std::to_string(server.port())},
@@ -110,22 +112,67 @@ protected:
                                                      {"agentWebHost", web},
                                                      {"speedTestUrl", web + "/probe.php"}}
                                                     .dump();
-        std::filesystem::create_directory(dir + "writable");
+        return freshDevice();
     }
-    void TearDown() override {
+    // An empty writable folder: the client starts as on a fresh device.
+    bool freshDevice() {
+        std::error_code ec;
+        std::filesystem::remove_all(dir + "writable", ec);
+        return std::filesystem::create_directory(dir + "writable", ec);
+    }
+    ~RunPlace() {
         server.stop();
         std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
+        if (!dir.empty()) std::filesystem::remove_all(dir, ec);
     }
     // The limit only ends a run that hangs: against this test's server the demonstrations' scripted
-    // replies never come, so their waits run to their time-outs, and a loaded machine stretches them.
-    ClientExit runOnce(std::vector<std::string> arguments = {}) {
+    // replies never come, so their waits run out their few seconds of game time.
+    ClientExit run(std::vector<std::string> arguments = {}) {
         return runClient(dir, {"HVR_SETTINGS=" + dir + "settings.json", "HVR_WRITABLE_PATH=" + dir + "writable/"}, "8",
                          std::chrono::seconds(300), std::move(arguments));
     }
 
     std::string dir;
     DevServer server;
+};
+
+// One run of the client on a fresh device, made once a process for every test that reads it.
+struct SharedRun {
+    bool made = false;
+    ClientExit exit;
+    std::vector<json> received;  ///< every frame the run's server received
+};
+
+SharedRun makeRun(const json& loginData, std::vector<std::string> arguments) {
+    SharedRun run;
+    RunPlace place;
+    if (!place.open()) return run;
+    place.server.setLoginData(loginData);
+    run.exit = place.run(std::move(arguments));
+    run.received = place.server.received();
+    run.made = true;
+    return run;
+}
+
+// The tests' full login set, its road printed whole.
+const SharedRun& fullRoadVerbose() {
+    static const SharedRun run = makeRun(defaultLoginData(), {"--verbose"});
+    return run;
+}
+
+// The client's default account, its road printed whole.
+const SharedRun& defaultAccountVerbose() {
+    static const SharedRun run = makeRun(defaultAccount(), {"--verbose"});
+    return run;
+}
+
+class ClientRunTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(place.open()); }
+    ClientExit runOnce(std::vector<std::string> arguments = {}) { return place.run(std::move(arguments)); }
+
+    RunPlace place;
+    DevServer& server = place.server;
 };
 
 TEST_F(ClientRunTest, ExitsWithZeroOnlyInAGameSceneWithThePlayersRecord) {
@@ -152,11 +199,17 @@ TEST_F(ClientRunTest, ExitsWithZeroOnlyInAGameSceneWithThePlayersRecord) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        server.setLoginData(c.loginData);
-        std::filesystem::remove_all(dir + "writable");
-        std::filesystem::create_directory(dir + "writable");
-        // The city's every position is printed on the full road.
-        const ClientExit result = runOnce({"--verbose"});
+        // The city's every position is printed on the full road; the whole data set's is the run
+        // the verbose road's tests read.
+        ClientExit result;
+        if (&c == &cases[0]) {
+            ASSERT_TRUE(fullRoadVerbose().made);
+            result = fullRoadVerbose().exit;
+        } else {
+            server.setLoginData(c.loginData);
+            ASSERT_TRUE(place.freshDevice());
+            result = runOnce({"--verbose"});
+        }
         EXPECT_EQ(result.status, c.status) << result.output;
         EXPECT_NE(result.output.find(c.shows), std::string::npos) << result.output;
         EXPECT_NE(result.output.find("using it"), std::string::npos) << "the client used this test's server";
@@ -199,10 +252,53 @@ TEST_F(ClientRunTest, DefaultOutputIsAScreenfulNamingEachPhase) {
         EXPECT_FALSE(contains(result.output, hidden)) << hidden << "\n" << result.output;
 }
 
+// The last frame a phase line names ("...: frames 4099-4941 (17.54 s)..."): the run's frames.
+unsigned lastPhaseFrame(const std::string& text) {
+    unsigned last = 0;
+    for (size_t at = text.find(": frames "); at != std::string::npos; at = text.find(": frames ", at + 1)) {
+        const size_t dash = text.find('-', at);
+        if (dash != std::string::npos) last = std::max(last, static_cast<unsigned>(std::strtoul(text.c_str() + dash + 1, nullptr, 10)));
+    }
+    return last;
+}
+
+// Against a server that answers the login and nothing else the road still reaches the city, and
+// each demonstration gives up within its few seconds of game time, its line naming the commands
+// that went unanswered: the run ends instead of waiting out every command's time-out (once 200,000
+// frames).
+TEST_F(ClientRunTest, AgainstAServerAnsweringOnlyTheLoginEachDemonstrationNamesItsUnansweredCommands) {
+    server.setLoginData(defaultAccount());
+    server.setLoginOnly(true);
+    const ClientExit result = runOnce();
+    ASSERT_EQ(result.status, 0) << result.output;
+    EXPECT_LE(lineCount(result.output), 100u) << result.output;
+    // Each demonstration's line names its first unanswered command (the later ones after it).
+    EXPECT_TRUE(contains(result.output, "), sent, \"build.upgrade\" not answered within 3 s of game time: "))
+        << result.output;
+    for (const char* named :
+         {"; training: \"army.add\"", "; merchant: \"hot.item.v2.get\"", "alliance joined and left: \"al.apply\"",
+          "mail box, delete and send: \"mail.delete\"", "quest dialog, a claim and the day's activity: \"task.reward.get\"",
+          "; world state: \"world.favo.get\"", "missiles: \"world.missile.detail\" not answered within 3 s of game time\n",
+          "the server received 0 step records; \"stat.tt\" not answered within 3 s of game time\n"})
+        EXPECT_TRUE(contains(result.output, named)) << named << "\n" << result.output;
+    // A name once on its demonstration's line, however many of its commands went unanswered.
+    EXPECT_FALSE(contains(result.output, "\"stat.tt\", \"stat.tt\"")) << result.output;
+    // Each of the demonstrations, the upgrade and the tutorial waits some 3 s of game time for its
+    // first unanswered command and a few more for what only the server would have brought (a
+    // push): well within 6 s each beside the run's own steps (some 6,000 frames when every command
+    // is answered).
+    size_t demonstrations = 2;
+    for (size_t at = result.output.find(", their lines with --verbose)"); at != std::string::npos;
+         at = result.output.find(", their lines with --verbose)", at + 1))
+        demonstrations += std::strtoul(result.output.c_str() + result.output.rfind('(', at) + 1, nullptr, 10);
+    EXPECT_GT(demonstrations, 50u);
+    EXPECT_LT(lastPhaseFrame(result.output), 10000 + demonstrations * 2 * 3 * 60) << result.output;
+}
+
 // With "--verbose" the whole road as it goes; the shipped database knows the account's buildings.
 TEST_F(ClientRunTest, VerboseOutputPrintsTheFullRoad) {
-    server.setLoginData(defaultLoginData());
-    const ClientExit result = runOnce({"--verbose"});
+    ASSERT_TRUE(fullRoadVerbose().made);
+    const ClientExit& result = fullRoadVerbose().exit;
     ASSERT_EQ(result.status, 0) << result.output;
     for (const char* shown :
          {"loading log HVRLoadingScene:init=", "notification \"LoginInit\"", "login step 0\n", "login step 46\n",
@@ -271,9 +367,8 @@ TEST_F(ClientRunTest, TheDefaultAccountIsACityTheShippedDataKnowsWhole) {
     EXPECT_TRUE(contains(brief.output, "\"build.upgrade\" sent and answered: level 12, upgrading")) << brief.output;
     EXPECT_FALSE(contains(brief.output, "building layouts not shipped")) << brief.output;
 
-    std::filesystem::remove_all(dir + "writable");
-    std::filesystem::create_directory(dir + "writable");
-    const ClientExit full = runOnce({"--verbose"});
+    ASSERT_TRUE(defaultAccountVerbose().made);
+    const ClientExit& full = defaultAccountVerbose().exit;
     ASSERT_EQ(full.status, 0) << full.output;
     for (const char* fault : {"unknown building type", "no record for building", "layout missing", "layout name refused"})
         EXPECT_FALSE(contains(full.output, fault)) << fault << "\n" << full.output;
@@ -292,11 +387,34 @@ TEST_F(ClientRunTest, TheDefaultAccountIsACityTheShippedDataKnowsWhole) {
         EXPECT_TRUE(contains(full.output, figure)) << figure << "\n" << full.output;
 }
 
+// Against a server of the fixtures alone (no demonstration's script reaches it) the default
+// account's figures are what its fixtures hold, in the form their readers take: the world
+// configuration's stamina maximum ("monster_count"), the lord's experience, the hero screen's rows
+// (the worn piece's speed and gathering effects against the rows' "scale" thresholds), the login
+// data's events and pay-back event, the cargo claim's "reward", the equipment ranking the login's
+// switch "k2" lets open, the "kingdom.banner" answer's "banner".
+TEST_F(ClientRunTest, TheDefaultAccountsFiguresComeFromItsFixtures) {
+    ASSERT_TRUE(defaultAccountVerbose().made);
+    const ClientExit& result = defaultAccountVerbose().exit;
+    ASSERT_EQ(result.status, 0) << result.output;
+    for (const char* figure :
+         {"lord:   profile stamina 40/100, ", "\nworld: own tile (600, 600), stamina 40 of 100 (a step every 600 s), ",
+          "lord: profile exp 1200/3000, ",
+          "hero screen: 300001 status 1, posts [1 eq-2], power 180, bars 0/0/6/12 (filled 1.00/0.00/0.33/0.50)",
+          "events: login events 57000 (type 1), 57101 (type 1), 57210 (type 1), 57102 (type 3); month cards 57104 "
+          "(type 2), 57001 (type 2), 57103 (type 2)\n",
+          "events: pay-back running, 150 points in tier 2 of 4\n", "events: score event 57000 in phase ",
+          "activity centre: rows 57000 running, 57101 running, 57210 upcoming, 57102 upcoming and 3 alliance rows",
+          "cargo: item 200001 x3 claimed, held 4 -> 5, next cargo in ", "; equipment ranking: own place ",
+          "king: banner chooser of 85 flags, \"kingdom.banner\" answered: current \"KR\", marked \"KR\"\n"})
+        EXPECT_TRUE(contains(result.output, figure)) << figure << "\n" << result.output;
+}
+
 // The watchtower opened on the default account's incoming march: one line with each row's kind
 // text (its key when the shipped table lacks it) and countdown.
 TEST_F(ClientRunTest, TheWatchtowerLineNamesEachIncomingMarch) {
-    server.setLoginData(defaultAccount());
-    const ClientExit result = runOnce({"--verbose"});
+    ASSERT_TRUE(defaultAccountVerbose().made);
+    const ClientExit& result = defaultAccountVerbose().exit;
     ASSERT_EQ(result.status, 0) << result.output;
     EXPECT_TRUE(contains(result.output, "\nwatchtower 417000001: 1 incoming march: [108607] ")) << result.output;
 }
@@ -309,8 +427,8 @@ namespace {
 // totals, the suit view and the recipe list opened, the forge job of method 1, the armour put on
 // by method 7 completing suit 500 (effect 103 of the suit).
 TEST_F(ClientRunTest, TheWorkshopMakesAPieceAndPutsTheOtherOn) {
-    server.setLoginData(defaultLoginData());
-    const ClientExit result = runOnce({"--verbose"});
+    ASSERT_TRUE(fullRoadVerbose().made);
+    const ClientExit& result = fullRoadVerbose().exit;
     ASSERT_EQ(result.status, 0) << result.output;
     for (const char* shown : {"workshop: 2 pieces, sites 1 we-helm, totals 101 5\n",
                               "suit view opened, recipe list of suit 500 opened\n",
@@ -353,8 +471,8 @@ TEST_F(ClientRunTest, TheWorkshopWaitsForEachReplyWhileTheForgeIsBusy) {
 // bar, the level-up popup claiming level 5 ("levelUp.reward" {"level": 5}), the reply counting it
 // and level 6's popup following; then a skill learnt ("skill.save") and used ("skill.use").
 TEST_F(ClientRunTest, TheLordRunClaimsALevelAndTheNextPopupFollows) {
-    server.setLoginData(defaultLoginData());
-    const ClientExit result = runOnce({"--verbose"});
+    ASSERT_TRUE(fullRoadVerbose().made);
+    const ClientExit& result = fullRoadVerbose().exit;
     ASSERT_EQ(result.status, 0) << result.output;
     EXPECT_TRUE(contains(result.output, "lord: profile exp 0/0, honour 0/100; VIP level 1 page 1 bar 0/400; "
                                         "level 5 reward claimed, rewarded 5, next popup level 6; skill 60101 learnt to 1, "
@@ -362,7 +480,7 @@ TEST_F(ClientRunTest, TheLordRunClaimsALevelAndTheNextPopupFollows) {
         << result.output;
     EXPECT_TRUE(contains(result.output, "lord:   level-up popup level 5: +900 power, +0 talent, 2 rewards\n"));
     std::vector<json> claims;
-    for (const json& frame : server.received())
+    for (const json& frame : fullRoadVerbose().received)
         if (frame.value("cmd", "") == "levelUp.reward") claims.push_back(frame["params"].value("level", json()));
     EXPECT_EQ(claims, (std::vector<json>{5}));
 }
