@@ -353,6 +353,10 @@ public:
     std::pmr::unsynchronized_pool_resource mailNodes;
     using MailMap = std::pmr::map<std::string, HVRSafeObject<HVRMailInfo>>;
     MailMap mails;  ///< loaded mails by uid
+    // Empties the mail map. A large map's records are let go through the engine's release queue,
+    // so that a data set that replaces a large account's mails does not end them all in one frame
+    // (while a load holds the queue, in the frames after it).
+    void forgetMails();
     std::map<int, HVRSafeObject<engine::Array>> chatRooms;    ///< chat-room messages by room
     std::vector<HVRSafeObject<HVRAllianceDonateInfo>> donateAll;    ///< donation ranking of all time
     std::vector<HVRSafeObject<HVRAllianceDonateInfo>> donateToday;  ///< of today
