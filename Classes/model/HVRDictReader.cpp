@@ -7,8 +7,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <typeinfo>
 
+#include "base/ExactCast.h"
 #include "model/HVRRecordHelpers.h"
 
 using namespace engine;
@@ -17,12 +17,8 @@ namespace {
 
 const Ref* lookUp(const Dictionary* dict, std::string_view key) { return dict ? dict->objectForKey(key) : nullptr; }
 
-// The value as a text, or null. The server's values are nearly all texts: a String is told by its
-// type at once, anything else by the cast.
-const String* asText(const Ref* value) {
-    if (value && typeid(*value) == typeid(String)) return static_cast<const String*>(value);
-    return dynamic_cast<const String*>(value);
-}
+// The value as a text, or null. The server's values are nearly all texts.
+const String* asText(const Ref* value) { return exactCast<const String>(value); }
 
 // The whole text is a number strtod reads as finite.
 bool isFiniteText(const std::string& text) {
