@@ -40,6 +40,16 @@ bool HVRGlobalData::s_isGooglePlayAvailable = false;
 
 HVRGlobalData::HVRGlobalData() : mails(&mailNodes) {}
 
+const std::vector<const HVRSafeObject<HVRMailInfo>*>& HVRGlobalData::mailSlots() const {
+    if (m_mailSlotsAt != mailNodes.changes()) {
+        m_mailSlots.clear();
+        m_mailSlots.reserve(mails.size());
+        for (const auto& entry : mails) m_mailSlots.push_back(&entry.second);
+        m_mailSlotsAt = mailNodes.changes();
+    }
+    return m_mailSlots;
+}
+
 void HVRGlobalData::forgetMails() {
     if (mails.size() <= engine::ReleaseQueue::kLargeContainer) {
         mails.clear();
