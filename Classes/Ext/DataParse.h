@@ -7,8 +7,8 @@
 // last step it releases the data set and itself. At most one runs at a time. A step over a list
 // longer than kEntriesPerFrame (a large account's mails) takes as many frames as it needs, in
 // order, before the next step runs, so that no frame grows with the account (the queues and the
-// buildings take fewer per frame, the owned items more, each list as many as fit in about a
-// millisecond of a phone's frame). While the steps run
+// buildings take fewer per frame, the owned items more: a part of each list costs about as much as
+// a part of the others). While the steps run
 // the engine's release queue is held: what a step replaces (a previous data set's sections) is let
 // go in the frames after "InitFinish", not in the frames of the load.
 class DataParse : public engine::Ref {
