@@ -51,8 +51,9 @@ HVRMailController::HVRMailController() : m_ownerThread(std::this_thread::get_id(
 void HVRMailController::notifyMailMsgToAndroid(engine::Array* list, const std::string& channelId,
                                                const std::string& extra, bool flag) {
     const int key = ChatServiceTarvel::m_curSendMailIndex;
-    chatMailArrays[key] = list ? list : engine::Array::create();
-    ChatServiceSnapshot::shared().publish(ChatServiceSnapshot::Store::kConversation, key, chatMailArrays[key].get());
+    HVRSafeObject<engine::Array>& stored = chatMailArrays[key];
+    stored = list ? list : engine::Array::create();
+    ChatServiceSnapshot::shared().publish(ChatServiceSnapshot::Store::kConversation, key, stored.get());
     ChatServiceTarvel::notifyMessageIndex(key, channelId, extra, flag);
     ChatServiceTarvel::m_curSendMailIndex = key + 1;
 }
