@@ -227,7 +227,7 @@ TEST_F(LoaderTest, ALongMailListTakesSeveralFramesInOrder) {
 TEST_F(LoaderTest, ALargeAccountsOldMailsGoInTheFramesAfterTheLoad) {
     Director::getInstance()->replaceScene(HVRSceneContainer::create());
     HVRSceneController::getInstance()->gotoLoading(false);
-    auto withMails = [this](const std::string& prefix) {
+    auto withMails = [](const std::string& prefix) {
         Dictionary* d = loadFixture("full.json");
         Array* list = Array::create();
         for (size_t i = 0; i < ReleaseQueue::kLargeContainer + 44; ++i) {
