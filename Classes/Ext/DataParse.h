@@ -7,17 +7,17 @@
 // last step it releases the data set and itself. At most one runs at a time. A step over a list
 // longer than kEntriesPerFrame (a large account's mails) takes as many frames as it needs, in
 // order, before the next step runs, so that no frame grows with the account (the queues and the
-// buildings, whose entries cost more each, take fewer per frame; the owned items as many as the
-// mails). While the steps run
+// buildings take fewer per frame, the owned items more: a part of each list costs about as much as
+// a part of the others). While the steps run
 // the engine's release queue is held: what a step replaces (a previous data set's sections) is let
 // go in the frames after "InitFinish", not in the frames of the load.
 class DataParse : public engine::Ref {
 public:
     static constexpr int kLastStep = 46;
-    static constexpr size_t kEntriesPerFrame = 2000;  ///< mails
+    static constexpr size_t kEntriesPerFrame = 500;  ///< mails
     static constexpr size_t kQueuesPerFrame = 800;
     static constexpr size_t kBuildingsPerFrame = 200;
-    static constexpr size_t kItemsPerFrame = 2000;
+    static constexpr size_t kItemsPerFrame = 1000;
     // The list entries one frame applies in a step.
     static size_t entriesPerFrame(int step);
 

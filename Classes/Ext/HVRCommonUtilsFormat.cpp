@@ -19,10 +19,44 @@ using namespace engine;
 
 namespace {
 
+// The pattern's text for fields of years 1000 to 9999 when it holds no conversion but %Y, %m, %d,
+// %H, %M and %S (what strftime writes for them: the year's four digits, the others' two); false
+// for any other pattern or year, which strftime writes.
+bool formatNumericFields(const struct tm& fields, const char* pattern, std::string& out) {
+    const int year = fields.tm_year + 1900;
+    if (year < 1000 || year > 9999) return false;
+    char buffer[100];
+    size_t length = 0;
+    auto two = [&](int value) {
+        buffer[length++] = static_cast<char>('0' + value / 10 % 10);
+        buffer[length++] = static_cast<char>('0' + value % 10);
+    };
+    for (const char* p = pattern; *p; ++p) {
+        if (length + 4 > sizeof buffer) return false;
+        if (*p != '%') {
+            buffer[length++] = *p;
+            continue;
+        }
+        switch (*++p) {
+            case 'Y': two(year / 100); two(year % 100); break;
+            case 'm': two(fields.tm_mon + 1); break;
+            case 'd': two(fields.tm_mday); break;
+            case 'H': two(fields.tm_hour); break;
+            case 'M': two(fields.tm_min); break;
+            case 'S': two(fields.tm_sec); break;
+            default: return false;
+        }
+    }
+    out.assign(buffer, length);
+    return true;
+}
+
 std::string formatTime(int32_t timeStamp, bool utc, const char* pattern) {
     time_t seconds = timeStamp;
     struct tm fields {};
     if (!(utc ? gmtime_r(&seconds, &fields) : localtime_r(&seconds, &fields))) return "";
+    std::string text;
+    if (formatNumericFields(fields, pattern, text)) return text;
     char buffer[100];
     size_t length = std::strftime(buffer, sizeof(buffer), pattern, &fields);
     return std::string(buffer, length);

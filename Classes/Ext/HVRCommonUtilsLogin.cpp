@@ -166,7 +166,7 @@ void HVRCommonUtils::resetData(Dictionary*) {
     for (int channel : {0, 2, 3}) ChatServiceTarvel::postChannelNoMoreData(channel, false);
 
     HVRMailController* mailBox = HVRMailController::getInstance();
-    g->mails.clear();
+    g->forgetMails();
     mailBox->chatMailArrays.clear();
     ChatServiceSnapshot::shared().clear(ChatServiceSnapshot::Store::kConversation);
     PortActController* port = PortActController::getInstance();
@@ -420,7 +420,7 @@ bool HVRCommonUtils::initMailsPart(Dictionary* d, size_t& next, size_t entries) 
     HVRMailController* mailBox = HVRMailController::getInstance();
     Array* mails = dynamic_cast<Array*>(d->objectForKey("mails"));
     if (mails && mails->count() > 0) {
-        if (next == 0) g->mails.clear();
+        if (next == 0) g->forgetMails();
         const size_t end = mails->count() - next > entries ? next + entries : mails->count();
         for (size_t i = next; i < end; ++i)
             if (Dictionary* mail = dynamic_cast<Dictionary*>(mails->objectAtIndex(i))) mailBox->addMail(mail, false, false);

@@ -73,6 +73,7 @@ void HVRNotificationCenter::postNotification(const std::string& name, Ref* objec
     std::vector<HVRNotificationObserver*> beyond;
     size_t count = 0;
     auto range = m_observers.equal_range(name);
+    if (range.first == range.second) return;
     for (auto it = range.first; it != range.second; ++it, ++count) {
         it->second->retain();
         if (count < kInPlace)

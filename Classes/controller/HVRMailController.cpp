@@ -489,9 +489,9 @@ bool HVRMailController::applyPagePart() {
 
 int HVRMailController::getCountByType(int kind) const {
     int count = 0;
-    // No branch on the records' fields: their loads overlap along the map's walk.
-    for (const auto& entry : HVRGlobalData::shared()->mails) {
-        const HVRMailInfo* mail = entry.second.get();
+    // No branch on the records' fields: their loads overlap along the walk.
+    for (const HVRSafeObject<HVRMailInfo>* slot : HVRGlobalData::shared()->mailSlots()) {
+        const HVRMailInfo* mail = slot->get();
         if (!mail) continue;
         const int channel = mail->channel;
         const int otherKind = isAnnouncement(mail->type) ? 2 : channel != 0 ? 1 : 0;
@@ -505,8 +505,8 @@ bool HVRMailController::isMailFull(int kind) const {
     const std::array<int, 3>& limits = HVRGlobalData::shared()->mailConfig;
     const int limit = kind == 2 ? limits[2] : kind == 1 ? limits[1] : limits[0];
     int count = 0;
-    for (const auto& entry : HVRGlobalData::shared()->mails) {
-        const HVRMailInfo* mail = entry.second.get();
+    for (const HVRSafeObject<HVRMailInfo>* slot : HVRGlobalData::shared()->mailSlots()) {
+        const HVRMailInfo* mail = slot->get();
         if (!mail) continue;
         const int folder = mail->save != 0 ? 2 : mail->channel == 0 ? 1 : 0;
         count += folder == kind;

@@ -10,13 +10,17 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "base/ExactCast.h"
 #include "model/HVRRecordHelpers.h"
 
 using namespace engine;
 
 namespace {
 
-const Ref* lookUp(const Dictionary* dict, const std::string& key) { return dict ? dict->objectForKey(key) : nullptr; }
+const Ref* lookUp(const Dictionary* dict, std::string_view key) { return dict ? dict->objectForKey(key) : nullptr; }
+
+// The value as a text, or null. The server's values are nearly all texts.
+const String* asText(const Ref* value) { return exactCast<const String>(value); }
 
 // The whole text is a number strtod reads as finite.
 bool isFiniteText(const std::string& text) {
@@ -28,18 +32,19 @@ bool isFiniteText(const std::string& text) {
 
 }  // namespace
 
-bool HVRDictReader::has(const Dictionary* dict, const std::string& key) { return lookUp(dict, key) != nullptr; }
+bool HVRDictReader::has(const Dictionary* dict, std::string_view key) { return lookUp(dict, key) != nullptr; }
 
-bool HVRDictReader::hasValue(const Dictionary* dict, const std::string& key) {
+bool HVRDictReader::hasValue(const Dictionary* dict, std::string_view key) {
     const Ref* value = lookUp(dict, key);
+    if (asText(value)) return true;
     return value && !dynamic_cast<const Dictionary*>(value) && !dynamic_cast<const Array*>(value);
 }
 
-bool HVRDictReader::hasNumber(const Dictionary* dict, const std::string& key) {
+bool HVRDictReader::hasNumber(const Dictionary* dict, std::string_view key) {
     const Ref* value = lookUp(dict, key);
     if (!value) return false;
     // Texts first: the server sends most numbers quoted.
-    if (auto* text = dynamic_cast<const String*>(value)) return isDecimalText(text->getString());
+    if (auto* text = asText(value)) return isDecimalText(text->getString());
     if (dynamic_cast<const Integer*>(value) || dynamic_cast<const Bool*>(value)) return true;
     if (auto* number = dynamic_cast<const Double*>(value)) return std::isfinite(number->getValue());
     if (auto* number = dynamic_cast<const Float*>(value)) return std::isfinite(number->getValue());
@@ -110,7 +115,7 @@ bool HVRDictReader::readIfWholeInt(const Dictionary* dict, const std::string& ke
 }
 
 int HVRDictReader::toInt(const Ref* value) {
-    if (auto* text = dynamic_cast<const String*>(value)) return text->intValue();
+    if (auto* text = asText(value)) return text->intValue();
     if (auto* number = dynamic_cast<const Integer*>(value)) return number->getValue();
     if (auto* number = dynamic_cast<const Double*>(value)) return HVRRecordHelpers::truncToInt(number->getValue());
     if (auto* number = dynamic_cast<const Float*>(value)) return HVRRecordHelpers::truncToInt(number->getValue());
@@ -119,7 +124,7 @@ int HVRDictReader::toInt(const Ref* value) {
 }
 
 int64_t HVRDictReader::toInt64(const Ref* value) {
-    if (auto* text = dynamic_cast<const String*>(value)) return text->longValue();
+    if (auto* text = asText(value)) return text->longValue();
     if (auto* number = dynamic_cast<const Integer*>(value)) return number->getValue();
     double d = toDouble(value);
     if (std::isnan(d)) return 0;
@@ -129,7 +134,7 @@ int64_t HVRDictReader::toInt64(const Ref* value) {
 }
 
 double HVRDictReader::toDouble(const Ref* value) {
-    if (auto* text = dynamic_cast<const String*>(value)) return text->doubleValue();
+    if (auto* text = asText(value)) return text->doubleValue();
     if (auto* number = dynamic_cast<const Integer*>(value)) return number->getValue();
     if (auto* number = dynamic_cast<const Double*>(value)) return number->getValue();
     if (auto* number = dynamic_cast<const Float*>(value)) return number->getValue();
@@ -138,7 +143,7 @@ double HVRDictReader::toDouble(const Ref* value) {
 }
 
 bool HVRDictReader::toBool(const Ref* value) {
-    if (auto* text = dynamic_cast<const String*>(value)) return text->boolValue();
+    if (auto* text = asText(value)) return text->boolValue();
     if (auto* flag = dynamic_cast<const Bool*>(value)) return flag->getValue();
     if (dynamic_cast<const Integer*>(value) || dynamic_cast<const Double*>(value) || dynamic_cast<const Float*>(value))
         return toDouble(value) != 0;
@@ -146,7 +151,7 @@ bool HVRDictReader::toBool(const Ref* value) {
 }
 
 std::string HVRDictReader::toString(const Ref* value) {
-    if (auto* text = dynamic_cast<const String*>(value)) return text->getString();
+    if (auto* text = asText(value)) return text->getString();
     if (auto* number = dynamic_cast<const Integer*>(value)) return std::to_string(number->getValue());
     if (auto* flag = dynamic_cast<const Bool*>(value)) return flag->getValue() ? "true" : "false";
     if (dynamic_cast<const Double*>(value) || dynamic_cast<const Float*>(value)) {
@@ -157,38 +162,38 @@ std::string HVRDictReader::toString(const Ref* value) {
     return "";
 }
 
-int HVRDictReader::getInt(const Dictionary* dict, const std::string& key) { return toInt(lookUp(dict, key)); }
-int64_t HVRDictReader::getInt64(const Dictionary* dict, const std::string& key) { return toInt64(lookUp(dict, key)); }
-double HVRDictReader::getDouble(const Dictionary* dict, const std::string& key) { return toDouble(lookUp(dict, key)); }
-int64_t HVRDictReader::getAmount(const Dictionary* dict, const std::string& key) {
+int HVRDictReader::getInt(const Dictionary* dict, std::string_view key) { return toInt(lookUp(dict, key)); }
+int64_t HVRDictReader::getInt64(const Dictionary* dict, std::string_view key) { return toInt64(lookUp(dict, key)); }
+double HVRDictReader::getDouble(const Dictionary* dict, std::string_view key) { return toDouble(lookUp(dict, key)); }
+int64_t HVRDictReader::getAmount(const Dictionary* dict, std::string_view key) {
     if (!hasNumber(dict, key)) return -1;
     const int64_t amount = getInt64(dict, key);
     return amount < 0 ? -1 : amount;
 }
-float HVRDictReader::getFloat(const Dictionary* dict, const std::string& key) {
+float HVRDictReader::getFloat(const Dictionary* dict, std::string_view key) {
     double value = toDouble(lookUp(dict, key));
     if (std::isnan(value)) return 0;
     // Out-of-range values saturate instead of overflowing the float.
     return static_cast<float>(std::clamp(value, -static_cast<double>(FLT_MAX), static_cast<double>(FLT_MAX)));
 }
-bool HVRDictReader::getBool(const Dictionary* dict, const std::string& key) { return toBool(lookUp(dict, key)); }
-std::string HVRDictReader::getString(const Dictionary* dict, const std::string& key) { return toString(lookUp(dict, key)); }
+bool HVRDictReader::getBool(const Dictionary* dict, std::string_view key) { return toBool(lookUp(dict, key)); }
+std::string HVRDictReader::getString(const Dictionary* dict, std::string_view key) { return toString(lookUp(dict, key)); }
 
-Dictionary* HVRDictReader::getDict(const Dictionary* dict, const std::string& key) {
+Dictionary* HVRDictReader::getDict(const Dictionary* dict, std::string_view key) {
     if (Dictionary* inner = findDict(dict, key)) return inner;
     return Dictionary::create();
 }
 
-Array* HVRDictReader::getArray(const Dictionary* dict, const std::string& key) {
+Array* HVRDictReader::getArray(const Dictionary* dict, std::string_view key) {
     if (Array* inner = findArray(dict, key)) return inner;
     return Array::create();
 }
 
-Dictionary* HVRDictReader::findDict(const Dictionary* dict, const std::string& key) {
+Dictionary* HVRDictReader::findDict(const Dictionary* dict, std::string_view key) {
     return dynamic_cast<Dictionary*>(const_cast<Ref*>(lookUp(dict, key)));
 }
 
-Array* HVRDictReader::findArray(const Dictionary* dict, const std::string& key) {
+Array* HVRDictReader::findArray(const Dictionary* dict, std::string_view key) {
     return dynamic_cast<Array*>(const_cast<Ref*>(lookUp(dict, key)));
 }
 
@@ -200,9 +205,9 @@ Dictionary* HVRDictReader::sectionsOf(const Dictionary* dict, std::initializer_l
     return sections;
 }
 
-void HVRDictReader::assign(const Dictionary* d, const std::string& key, int& field) { field = getInt(d, key); }
-void HVRDictReader::assign(const Dictionary* d, const std::string& key, int64_t& field) { field = getInt64(d, key); }
-void HVRDictReader::assign(const Dictionary* d, const std::string& key, double& field) { field = getDouble(d, key); }
-void HVRDictReader::assign(const Dictionary* d, const std::string& key, float& field) { field = getFloat(d, key); }
-void HVRDictReader::assign(const Dictionary* d, const std::string& key, bool& field) { field = getBool(d, key); }
-void HVRDictReader::assign(const Dictionary* d, const std::string& key, std::string& field) { field = getString(d, key); }
+void HVRDictReader::assign(const Dictionary* d, std::string_view key, int& field) { field = getInt(d, key); }
+void HVRDictReader::assign(const Dictionary* d, std::string_view key, int64_t& field) { field = getInt64(d, key); }
+void HVRDictReader::assign(const Dictionary* d, std::string_view key, double& field) { field = getDouble(d, key); }
+void HVRDictReader::assign(const Dictionary* d, std::string_view key, float& field) { field = getFloat(d, key); }
+void HVRDictReader::assign(const Dictionary* d, std::string_view key, bool& field) { field = getBool(d, key); }
+void HVRDictReader::assign(const Dictionary* d, std::string_view key, std::string& field) { field = getString(d, key); }

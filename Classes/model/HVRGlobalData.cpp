@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <utility>
+#include <vector>
 
 #include "Ext/HVRCommonUtils.h"
 #include "model/HVRAffairInfo.h"
@@ -33,6 +34,33 @@ std::string giftShowNumKey(const std::string& uid) { return "2giftshownum_" + ui
 bool HVRGlobalData::s_isGooglePlayAvailable = false;
 
 HVRGlobalData::HVRGlobalData() : mails(&mailNodes) {}
+
+const std::vector<const HVRSafeObject<HVRMailInfo>*>& HVRGlobalData::mailSlots() const {
+    if (m_mailSlotsAt != mailNodes.changes()) {
+        m_mailSlots.clear();
+        m_mailSlots.reserve(mails.size());
+        for (const auto& entry : mails) m_mailSlots.push_back(&entry.second);
+        m_mailSlotsAt = mailNodes.changes();
+    }
+    return m_mailSlots;
+}
+
+void HVRGlobalData::forgetMails() {
+    if (mails.size() <= engine::ReleaseQueue::kLargeContainer) {
+        mails.clear();
+        return;
+    }
+    std::vector<engine::Ref*> records;
+    records.reserve(mails.size());
+    for (auto& entry : mails) {
+        if (HVRMailInfo* mail = entry.second.get()) {
+            mail->retain();
+            records.push_back(mail);
+        }
+    }
+    mails.clear();
+    engine::ReleaseQueue::getInstance()->add(std::move(records));
+}
 
 HVRGlobalData::~HVRGlobalData() = default;
 

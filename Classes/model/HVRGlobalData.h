@@ -21,6 +21,7 @@
 #include "model/HVRLeaderInfo.h"
 #include "model/HVRLoginLotteryInfo.h"
 #include "model/HVRMailCountObj.h"
+#include "model/HVRMailNodes.h"
 #include "model/HVRPlayerInfo.h"
 #include "model/HVRQueueInfo.h"
 #include "model/HVRRankListInfo.h"
@@ -348,11 +349,17 @@ public:
     std::map<int, HVRFunBuildInfo> buildings;      ///< the city by building key; 419000001 the wall
     std::map<int, HVRFunBuildInfo> buildingsUnderWay;  ///< records buildings take when their job ends
     std::map<int, HVRServerInfo> servers;          ///< the server list
-    // The mail map's nodes lie together in pools of their own: the mail box walks the whole map
-    // for each count.
-    std::pmr::unsynchronized_pool_resource mailNodes;
+    HVRMailNodes mailNodes;  ///< the mail map's node memory
     using MailMap = std::pmr::map<std::string, HVRSafeObject<HVRMailInfo>>;
     MailMap mails;  ///< loaded mails by uid
+    // The mail map's values, one per uid in key order, for the walks that read only the records
+    // (the mail box's counts): the list is made again only after the map's nodes changed, and a
+    // record replaced under its uid is read through its value. Valid until the map next changes.
+    const std::vector<const HVRSafeObject<HVRMailInfo>*>& mailSlots() const;
+    // Empties the mail map. A large map's records are let go through the engine's release queue,
+    // so that a data set that replaces a large account's mails does not end them all in one frame
+    // (while a load holds the queue, in the frames after it).
+    void forgetMails();
     std::map<int, HVRSafeObject<engine::Array>> chatRooms;    ///< chat-room messages by room
     std::vector<HVRSafeObject<HVRAllianceDonateInfo>> donateAll;    ///< donation ranking of all time
     std::vector<HVRSafeObject<HVRAllianceDonateInfo>> donateToday;  ///< of today
@@ -373,4 +380,6 @@ private:
     void initSingleton();
 
     uint64_t m_randState = 0;  ///< the 48-bit generator
+    mutable std::vector<const HVRSafeObject<HVRMailInfo>*> m_mailSlots;  ///< mailSlots' list
+    mutable uint64_t m_mailSlotsAt = ~uint64_t(0);  ///< mailNodes.changes() when it was made
 };

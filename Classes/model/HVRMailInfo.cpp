@@ -1,9 +1,11 @@
 #include "model/HVRMailInfo.h"
 
+#include <array>
 #include <vector>
 
 #include "Ext/HVRCommonUtils.h"
 #include "Ext/HVRRewardTextSeam.h"
+#include "model/HVRDictKeys.h"
 #include "model/HVRDictReader.h"
 #include "model/HVRGeneralInfo.h"
 #include "model/HVRMailDialogInfo.h"
@@ -17,8 +19,34 @@ using HVRRecordHelpers::text;
 
 namespace {
 
+// The wire keys parse reads, by their places in kMailKeyNames.
+enum MailKey {
+    kPic, kPicVer, kType, kUid, kCreateTime, kRewardId, kStatus, kOldName, kFromName, kModLanguage, kFromUid,
+    kShare, kReply, kAlliance, kVersion, kRewardStatus, kBattleType, kAtkUserHonor, kDefUserHonor, kTitle,
+    kItemIdFlag, kUnread, kTotalNum, kUserKill, kAllKill, kMsReport, kFailTimes, kWinPercent, kKillRound,
+    kUserScore, kMonsterLevel, kLike, kContents, kSave, kChats,
+    kMailKeyCount
+};
+
+constexpr std::array<const char*, kMailKeyCount> kMailKeyNames = {
+    "pic", "picVer", "type", "uid", "createTime", "rewardId", "status", "oldName", "fromName", "modLanguage", "fromUid",
+    "share", "reply", "alliance", "version", "rewardStatus", "battleType", "atkUserHonor", "defUserHonor", "title",
+    "itemIdFlag", "unread", "totalNum", "userKill", "allKill", "msReport", "failTimes", "winPercent", "killRound",
+    "userScore", "monsterLevel", "like", "contents", "save", "chats"};
+static_assert(HVRDictKeys::allNamed(kMailKeyNames), "every key of a mail has its name");
+
+// A server mail's values of those keys, found in one walk over it.
+struct MailValues {
+    explicit MailValues(const Dictionary* d) {
+        static const HVRDictKeys keys(kMailKeyNames);
+        keys.find(d, values);
+    }
+    const Ref* operator[](MailKey key) const { return values[key]; }
+    const Ref* values[kMailKeyCount];
+};
+
 // The texts of the kinds whose title or contents follow rules of their own.
-void resourceTexts(HVRMailInfo& m, const Dictionary*) {
+void resourceTexts(HVRMailInfo& m, const MailValues&) {
     const std::vector<std::string> parts = HVRRecordHelpers::split(m.title.empty() ? "1,1" : m.title, ",");
     int level = 0;
     int resource = 0;
@@ -30,7 +58,7 @@ void resourceTexts(HVRMailInfo& m, const Dictionary*) {
     m.contents = text("105517", {m.title});
 }
 
-void scoutNoticeTexts(HVRMailInfo& m, const Dictionary*) {
+void scoutNoticeTexts(HVRMailInfo& m, const MailValues&) {
     if (m.itemIdFlag == 1) {
         if (m.contents.size() > 6 && m.contents.compare(6, std::string::npos, "105554") == 0) {
             m.displayName = text("105523");
@@ -42,7 +70,7 @@ void scoutNoticeTexts(HVRMailInfo& m, const Dictionary*) {
     m.title = text(m.title == "1" ? "105523" : "105567");
 }
 
-void scoutReportTexts(HVRMailInfo& m, const Dictionary*) {
+void scoutReportTexts(HVRMailInfo& m, const MailValues&) {
     if (m.contents == "114005") {
         m.pointType = 10000;
         m.title = text("114102");
@@ -52,12 +80,12 @@ void scoutReportTexts(HVRMailInfo& m, const Dictionary*) {
     m.contents = text(m.pointType == 10 ? "105708" : m.pointType == 12 ? "105709" : "105527");
 }
 
-void occupyTexts(HVRMailInfo& m, const Dictionary*) {
+void occupyTexts(HVRMailInfo& m, const MailValues&) {
     m.title = text(m.pointType == 10 ? "105710" : m.pointType == 12 ? "105711" : "105537");
 }
 
-void battleTexts(HVRMailInfo& m, const Dictionary* d) {
-    const Dictionary* battle = R::findDict(d, "contents");
+void battleTexts(HVRMailInfo& m, const MailValues& v) {
+    const Dictionary* battle = dynamic_cast<const Dictionary*>(v[kContents]);
     if (!battle) return;
     std::string defender = HVRCommonUtils::getNameById(R::getString(battle, "npcId"));
     if (defender.empty()) defender = R::getString(battle, "defName");
@@ -72,19 +100,19 @@ void battleTexts(HVRMailInfo& m, const Dictionary* d) {
     m.contents = text("105548", {result});
 }
 
-void titleKeyTexts(HVRMailInfo& m, const Dictionary*) { m.title = text(m.title); }
+void titleKeyTexts(HVRMailInfo& m, const MailValues&) { m.title = text(m.title); }
 
-void giftTexts(HVRMailInfo& m, const Dictionary*) {
+void giftTexts(HVRMailInfo& m, const MailValues&) {
     m.title = text(m.title);
     m.preview = text("77770171");
     m.rewardStatus = 1;
 }
 
-void exploreTitle(HVRMailInfo& m, const Dictionary*) { m.title = text("108675"); }
+void exploreTitle(HVRMailInfo& m, const MailValues&) { m.title = text("108675"); }
 
-void helpBoardTexts(HVRMailInfo& m, const Dictionary*) { m.title = text("105550"); }
+void helpBoardTexts(HVRMailInfo& m, const MailValues&) { m.title = text("105550"); }
 
-void announcementTexts(HVRMailInfo& m, const Dictionary*) {
+void announcementTexts(HVRMailInfo& m, const MailValues&) {
     const std::vector<std::string> parts = HVRRecordHelpers::split(m.contents, "|");
     if (parts.size() >= 5) {
         std::string name = parts[1];
@@ -101,7 +129,7 @@ void announcementTexts(HVRMailInfo& m, const Dictionary*) {
 struct KindTexts {
     int type;
     const char* sender;
-    void (*texts)(HVRMailInfo&, const Dictionary*);
+    void (*texts)(HVRMailInfo&, const MailValues&);
 };
 
 constexpr const char* kKeep = nullptr;
@@ -146,6 +174,58 @@ Array* generalsOf(const Dictionary* d, const char* key) {
     return generals;
 }
 
+// The kind's sender line, title and contents, the saved flag, a conversation's messages.
+void applyKindTexts(HVRMailInfo& m, const MailValues& v) {
+    const KindTexts& row = kindTexts(m.type);
+    if (row.sender) m.displayName = text(row.sender);
+    if (row.texts) row.texts(m, v);
+
+    m.save = R::toInt(v[kSave]);
+    m.selected = false;
+    if (m.itemIdFlag == 1) {
+        if (m.title == "137460") m.type = 30;
+        m.title = text(m.title);
+        if (!m.fromName.empty()) {
+            const std::string shown = text(m.fromName);
+            if (!shown.empty()) m.displayName = shown;
+        }
+        if (!m.contents.empty()) m.contents = text(m.contents);
+    }
+    if (m.type == 10) m.displayName = text("3000001");
+
+    m.dialogs = nullptr;
+    if (m.channel == 0 || m.type == 23 || m.type == 24) {
+        m.dialogs = Array::create();
+        m.preview = m.contents;
+        m.title = m.preview;
+        if (const auto* chats = dynamic_cast<const Array*>(v[kChats])) {
+            for (Ref* object : *chats) {
+                auto* entry = dynamic_cast<Dictionary*>(object);
+                if (!entry) break;
+                HVRMailDialogInfo* message = HVRMailDialogInfo::create();
+                message->parse(entry);
+                m.dialogs->addObject(message);
+                m.title = message->contents;
+            }
+        }
+    }
+
+    switch (m.type) {
+        case 17:
+            m.title = text("103739", {m.alliance});
+            m.displayName = m.fromName;
+            break;
+        case 25: m.displayName = m.fromName; break;
+        case 26:
+        case 27:
+            m.displayName = m.fromName;
+            if (m.pic.empty() || m.pic == "0") m.pic = "g044";
+            if (m.type == 27) m.title = text(R::toString(v[kTitle]));
+            break;
+        default: break;
+    }
+}
+
 }  // namespace
 
 HVRMailInfo* HVRMailInfo::create() {
@@ -168,99 +248,49 @@ int HVRMailInfo::channelOf(int type) {
 }
 
 void HVRMailInfo::parse(const Dictionary* d) {
+    const MailValues v(d);
     preview.clear();
     pic.clear();
     share = false;
-    R::readIfPresent(d, "pic", pic);
-    R::readIfPresent(d, "picVer", picVer);
-    type = R::getInt(d, "type");
+    if (v[kPic]) pic = R::toString(v[kPic]);
+    if (v[kPicVer]) picVer = R::toInt(v[kPicVer]);
+    type = R::toInt(v[kType]);
     channel = channelOf(type);
-    uid = R::getString(d, "uid");
-    createTime = HVRRecordHelpers::secondsFromMs(R::getInt64(d, "createTime"));
-    rewardId = R::getString(d, "rewardId");
-    status = R::getInt(d, "status");
-    displayName = R::getString(d, "oldName");
-    fromName = R::getString(d, "fromName");
-    modLanguage = R::getString(d, "modLanguage");
+    uid = R::toString(v[kUid]);
+    createTime = HVRRecordHelpers::secondsFromMs(R::toInt64(v[kCreateTime]));
+    rewardId = R::toString(v[kRewardId]);
+    status = R::toInt(v[kStatus]);
+    displayName = R::toString(v[kOldName]);
+    fromName = R::toString(v[kFromName]);
+    modLanguage = R::toString(v[kModLanguage]);
     if (displayName.empty()) displayName = fromName;
-    fromUid = R::getString(d, "fromUid");
-    R::readIfPresent(d, "share", share);
-    reply = R::getInt(d, "reply");
-    alliance = R::getString(d, "alliance");
-    version = R::getString(d, "version");
-    rewardStatus = R::getInt(d, "rewardStatus");
-    battleType = R::getInt(d, "battleType");
-    atkUserHonor = R::getInt(d, "atkUserHonor");
-    defUserHonor = R::getInt(d, "defUserHonor");
-    title = R::getString(d, "title");
-    itemIdFlag = R::getInt(d, "itemIdFlag");
-    unread = R::getInt(d, "unread");
-    totalNum = R::getInt(d, "totalNum");
-    userKill = R::getInt(d, "userKill");
-    allKill = R::getInt(d, "allKill");
-    msReport = R::getInt(d, "msReport");
-    failTimes = R::getInt(d, "failTimes");
-    winPercent = R::getInt(d, "winPercent");
-    killRound = R::getInt(d, "killRound");
-    userScore = R::getInt(d, "userScore");
-    monsterLevel = R::getInt(d, "monsterLevel");
-    like = R::getInt(d, "like");
-    R::readIfPresent(d, "contents", contents);
-    applyKindTexts(d);
+    fromUid = R::toString(v[kFromUid]);
+    if (v[kShare]) share = R::toBool(v[kShare]);
+    reply = R::toInt(v[kReply]);
+    alliance = R::toString(v[kAlliance]);
+    version = R::toString(v[kVersion]);
+    rewardStatus = R::toInt(v[kRewardStatus]);
+    battleType = R::toInt(v[kBattleType]);
+    atkUserHonor = R::toInt(v[kAtkUserHonor]);
+    defUserHonor = R::toInt(v[kDefUserHonor]);
+    title = R::toString(v[kTitle]);
+    itemIdFlag = R::toInt(v[kItemIdFlag]);
+    unread = R::toInt(v[kUnread]);
+    totalNum = R::toInt(v[kTotalNum]);
+    userKill = R::toInt(v[kUserKill]);
+    allKill = R::toInt(v[kAllKill]);
+    msReport = R::toInt(v[kMsReport]);
+    failTimes = R::toInt(v[kFailTimes]);
+    winPercent = R::toInt(v[kWinPercent]);
+    killRound = R::toInt(v[kKillRound]);
+    userScore = R::toInt(v[kUserScore]);
+    monsterLevel = R::toInt(v[kMonsterLevel]);
+    like = R::toInt(v[kLike]);
+    if (v[kContents]) contents = R::toString(v[kContents]);
+    applyKindTexts(*this, v);
     contentText = contents;
     shareEndTime = 0;
     resetBattlePart();
-}
-
-void HVRMailInfo::applyKindTexts(const Dictionary* d) {
-    const KindTexts& row = kindTexts(type);
-    if (row.sender) displayName = text(row.sender);
-    if (row.texts) row.texts(*this, d);
-
-    save = R::getInt(d, "save");
-    selected = false;
-    if (itemIdFlag == 1) {
-        if (title == "137460") type = 30;
-        title = text(title);
-        if (!fromName.empty()) {
-            const std::string shown = text(fromName);
-            if (!shown.empty()) displayName = shown;
-        }
-        if (!contents.empty()) contents = text(contents);
-    }
-    if (type == 10) displayName = text("3000001");
-
-    dialogs = nullptr;
-    if (channel == 0 || type == 23 || type == 24) {
-        dialogs = Array::create();
-        preview = contents;
-        title = preview;
-        if (Array* chats = R::findArray(d, "chats")) {
-            for (Ref* object : *chats) {
-                auto* entry = dynamic_cast<Dictionary*>(object);
-                if (!entry) break;
-                HVRMailDialogInfo* message = HVRMailDialogInfo::create();
-                message->parse(entry);
-                dialogs->addObject(message);
-                title = message->contents;
-            }
-        }
-    }
-
-    switch (type) {
-        case 17:
-            title = text("103739", {alliance});
-            displayName = fromName;
-            break;
-        case 25: displayName = fromName; break;
-        case 26:
-        case 27:
-            displayName = fromName;
-            if (pic.empty() || pic == "0") pic = "g044";
-            if (type == 27) title = text(R::getString(d, "title"));
-            break;
-        default: break;
-    }
 }
 
 void HVRMailInfo::resetBattlePart() {

@@ -167,6 +167,5 @@ public:
     std::string getDescription() const override { return "HVRMailInfo"; }
 
 private:
-    void applyKindTexts(const engine::Dictionary* dict);
     void resetBattlePart();
 };

@@ -29,13 +29,14 @@ const PlainTable kPlain;
 constexpr uint64_t kOnes = 0x0101010101010101ULL;
 constexpr uint64_t kHighBits = 0x8080808080808080ULL;
 
-// Whether any of the eight bytes is a quote, a backslash or above 0x7F.
-bool needsCare(uint64_t word) {
+// The high bit of each of the eight bytes that is a quote, a backslash or above 0x7F; a byte above
+// such a byte may be marked too, never one below the first.
+uint64_t careBits(uint64_t word) {
     const uint64_t quote = word ^ (kOnes * '"');
     const uint64_t backslash = word ^ (kOnes * '\\');
     const uint64_t zeroQuote = (quote - kOnes) & ~quote;
     const uint64_t zeroBackslash = (backslash - kOnes) & ~backslash;
-    return ((zeroQuote | zeroBackslash | word) & kHighBits) != 0;
+    return (zeroQuote | zeroBackslash | word) & kHighBits;
 }
 
 int hexValue(char c) {
@@ -151,7 +152,14 @@ private:
             while (_end - _p >= 8) {
                 uint64_t word;
                 std::memcpy(&word, _p, 8);
-                if (needsCare(word)) break;
+                const uint64_t care = careBits(word);
+                if (care) {
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+                    // The first byte in memory is the lowest: straight to the first that needs care.
+                    _p += __builtin_ctzll(care) / 8;
+#endif
+                    break;
+                }
                 _p += 8;
             }
             while (_p < _end && kPlain.plain[static_cast<unsigned char>(*_p)]) ++_p;

@@ -39,7 +39,8 @@ struct ValueArena::Block {
         void* memory = std::malloc(sizeof(Block));
         if (!memory) throw std::bad_alloc();
         s_blocks.fetch_add(1, std::memory_order_relaxed);
-        return new (memory) Block();
+        // Default-initialised: the data bytes are written by the values carved from them.
+        return new (memory) Block;
     }
     static void free(Block* block) {
         HVR_UNPOISON(block->data, kBlockSize);

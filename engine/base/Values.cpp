@@ -80,6 +80,19 @@ T convertDecimal(const std::string& text, T (*convert)(const char*, char**)) {
 }  // namespace
 
 int64_t leadingInteger(const std::string& text) {
+    // A sign and up to 18 digits, what the server sends, read at once.
+    const size_t size = text.size();
+    const size_t first = size > 0 && (text[0] == '-' || text[0] == '+') ? 1 : 0;
+    if (size > first && size - first <= 18) {
+        int64_t value = 0;
+        size_t i = first;
+        for (; i < size; ++i) {
+            const unsigned digit = static_cast<unsigned char>(text[i]) - static_cast<unsigned>('0');
+            if (digit > 9) break;
+            value = value * 10 + digit;
+        }
+        if (i == size) return text[0] == '-' ? -value : value;
+    }
     const DecimalPrefix p = scanDecimal(text);
     if (p.begin == p.end) return 0;
     // The integer and fraction digits as one run; the value's point stands after `point` of them.
@@ -212,7 +225,17 @@ uint32_t Dictionary::hashOf(std::string_view key) {
     return static_cast<uint32_t>(h ^ (static_cast<uint64_t>(h) >> 32));
 }
 
+uint64_t Dictionary::keyBit(std::string_view key) {
+    if (key.empty()) return 1;
+    const uint32_t features = static_cast<uint32_t>(key.size()) << 24 |
+                              static_cast<uint32_t>(static_cast<unsigned char>(key.front())) << 16 |
+                              static_cast<uint32_t>(static_cast<unsigned char>(key[key.size() / 2])) << 8 |
+                              static_cast<unsigned char>(key.back());
+    return uint64_t(1) << ((features * 0x9E3779B1u) >> 26);
+}
+
 long Dictionary::findLinear(std::string_view key) const {
+    if (!(_keyBits & keyBit(key))) return -1;
     for (size_t i = 0; i < _entries.size(); ++i) {
         const Entry& entry = _entries[i];
         if (entry.second && entry.first.size() == key.size() && entry.first == key) return static_cast<long>(i);
@@ -232,12 +255,12 @@ long Dictionary::find(std::string_view key, uint32_t hash) const {
     }
 }
 
-Ref* Dictionary::objectForKey(const std::string& key) const {
+Ref* Dictionary::objectForKey(std::string_view key) const {
     const long index = _slots.empty() ? findLinear(key) : find(key, hashOf(key));
     return index < 0 ? nullptr : _entries[static_cast<size_t>(index)].second;
 }
 
-const String* Dictionary::valueForKey(const std::string& key) const {
+const String* Dictionary::valueForKey(std::string_view key) const {
     static String* const kEmpty = new String("");
     if (auto* text = dynamic_cast<String*>(objectForKey(key))) return text;
     return kEmpty;
@@ -279,6 +302,7 @@ void Dictionary::put(Ref* object, std::string&& key) {
         return;
     }
     if (_holes > 0 && _entries.size() == _entries.capacity() && _holes * 2 >= _entries.size()) squeezeHoles();
+    _keyBits |= keyBit(key);
     _entries.emplace_back(std::move(key), object);
     const size_t keys = count();
     if (!_slots.empty()) {
@@ -319,6 +343,8 @@ void Dictionary::squeezeHoles() {
     _entries.erase(std::remove_if(_entries.begin(), _entries.end(), [](const Entry& e) { return !e.second; }),
                    _entries.end());
     _holes = 0;
+    _keyBits = 0;
+    for (const Entry& entry : _entries) _keyBits |= keyBit(entry.first);
     if (_slots.empty()) return;
     // Entry numbers moved: the index is built afresh from the keys.
     _slots.clear();
@@ -350,6 +376,7 @@ void Dictionary::removeObjectForKey(const std::string& key) {
     if (_entries.empty()) {
         _slots.clear();
         _tombstones = 0;
+        _keyBits = 0;
     }
     object->release();
 }
@@ -360,6 +387,7 @@ void Dictionary::removeAllObjects() {
     _slots.clear();
     _holes = 0;
     _tombstones = 0;
+    _keyBits = 0;
     if (entries.size() > ReleaseQueue::kLargeContainer) {
         std::vector<Ref*> values;
         values.reserve(entries.size());

@@ -179,9 +179,9 @@ public:
     ~Dictionary() override;
 
     size_t count() const { return _entries.size() - _holes; }
-    Ref* objectForKey(const std::string& key) const;
+    Ref* objectForKey(std::string_view key) const;
     // The text under the key; an empty text when missing or not a String.
-    const String* valueForKey(const std::string& key) const;
+    const String* valueForKey(std::string_view key) const;
     std::vector<std::string> allKeys() const;
 
     // Replacing a key keeps its place in the order; a removed key set again goes to the end.
@@ -202,6 +202,8 @@ private:
     long find(std::string_view key, uint32_t hash) const;
     long findLinear(std::string_view key) const;
     static uint32_t hashOf(std::string_view key);
+    // The key's bit in _keyBits: of its length and its first, middle and last bytes.
+    static uint64_t keyBit(std::string_view key);
     void put(Ref* object, std::string&& key);
     void insertSlot(uint32_t hash, uint32_t index);
     // Builds the index for a capacity of at least 2 x keys slots.
@@ -213,6 +215,10 @@ private:
     std::vector<uint64_t> _slots;
     size_t _holes = 0;
     size_t _tombstones = 0;
+    // The keyBit of every key set since the dictionary was last empty (a removed key's bit may
+    // stay): a key whose bit is clear is not there, so that a reader asking for many keys a small
+    // dictionary lacks compares none of them.
+    uint64_t _keyBits = 0;
 };
 
 }  // namespace engine

@@ -100,6 +100,38 @@ TEST_F(JsonReaderTest, ValuesBecomeEngineObjectsWithEveryScalarAsItsText) {
     }
 }
 
+// Strings are scanned eight bytes at a time: an escape, a quote, a multi-byte character or an
+// ill-formed byte is read right at every place of a string and of its eight-byte words, in keys
+// and in values, up to the string's end and the text's end.
+TEST_F(JsonReaderTest, EveryPlaceOfAStringReadsItsSpecialBytes) {
+    struct Special {
+        const char* written;
+        const char* read;
+    };
+    const Special specials[] = {{"\\n", "\n"}, {"\\\"", "\""}, {"\\u00e9", "\xC3\xA9"}, {"\xC3\xA9", "\xC3\xA9"},
+                                {"\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"}, {"\xFF", "\xEF\xBF\xBD"}, {"\x7F", "\x7F"}};
+    for (const Special& special : specials) {
+        for (size_t length = 0; length <= 20; ++length) {
+            for (size_t at = 0; at <= length; ++at) {
+                const std::string before(at, 'a');
+                const std::string after(length - at, 'b');
+                const std::string written = before + special.written + after;
+                const std::string read = before + special.read + after;
+                const std::string text = "{\"" + written + "\":\"" + written + "\"}";
+                SCOPED_TRACE(text);
+                Dictionary* tree = readJsonObject(text.data(), text.size(), 8);
+                ASSERT_NE(tree, nullptr);
+                ASSERT_EQ(tree->count(), 1u);
+                EXPECT_EQ(tree->begin()->first, read);
+                auto* value = dynamic_cast<String*>(tree->objectForKey(read));
+                ASSERT_NE(value, nullptr);
+                EXPECT_EQ(value->getString(), read);
+                tree->release();
+            }
+        }
+    }
+}
+
 TEST_F(JsonReaderTest, TextsThatAreNotOneObjectWithinTheDepthAreRefused) {
     const size_t pooled = AutoreleasePool::getInstance()->size();
     const std::string refused[] = {

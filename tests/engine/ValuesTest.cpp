@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <climits>
+#include <cstdlib>
 #include <limits>
 #include <string>
 #include <vector>
@@ -124,6 +126,25 @@ TEST_F(ValuesTest, ExponentFormsReadAsTheirValueNeverTheirLeadingDigits) {
     }
 }
 
+// Whole numbers of a sign and digits are read without the C library; a text in no exponent form
+// still reads as strtoll reads it, at the edges of that road too.
+TEST_F(ValuesTest, IntegerTextsReadAsTheCLibraryReadsThem) {
+    const std::string texts[] = {
+        "0", "-0", "+0", "+5", "-", "+", "007", "-007", "123456789012345678", "-123456789012345678",
+        "999999999999999999", "1234567890123456789", "-1234567890123456789", "9223372036854775807",
+        "9223372036854775808", "-9223372036854775808", "-9223372036854775809", "2147483647", "2147483648",
+        "-2147483648", "-2147483649", "4294967295", "4294967296", "12 ", " 12", "\t12", "\n-3", "--1", "+-1",
+        "-+1", "0x1A", "12a", "a12", std::string("12\0" "34", 5), std::string("\0" "7", 2), "1.5", "-.5"};
+    for (const std::string& text : texts) {
+        SCOPED_TRACE("text \"" + text + "\"");
+        const long long expected = std::strtoll(text.c_str(), nullptr, 10);
+        String* s = String::create(text);
+        EXPECT_EQ(s->longValue(), expected);
+        EXPECT_EQ(s->intValue(), static_cast<int>(std::clamp<long long>(expected, INT_MIN, INT_MAX)));
+        EXPECT_EQ(s->uintValue(), static_cast<unsigned int>(std::clamp<long long>(expected, 0, UINT_MAX)));
+    }
+}
+
 TEST_F(ValuesTest, FormatAndCompare) {
     String* s = String::createWithFormat("%s-%03d", "id", 7);
     EXPECT_EQ(s->getString(), "id-007");
@@ -180,6 +201,48 @@ TEST_F(ValuesTest, DictionarySettingTheSameObjectAgainKeepsIt) {
     EXPECT_EQ(dict->objectForKey("k"), probe);
     step();
     EXPECT_EQ(destroyed, 1);
+}
+
+// A small dictionary answers a key it lacks without comparing it to its keys: every key it holds
+// is still found, through removals, a clearing and keys set again, and no other key is.
+TEST_F(ValuesTest, ASmallDictionaryFindsTheKeysItHoldsAndNoOther) {
+    std::vector<std::string> names = {"", "a", "b", "ab", "ba", "uid", "type", "title", "createTime", "userScore"};
+    for (int i = 0; i < 2000; ++i) names.push_back("key" + std::to_string(i));
+    const std::vector<std::string> held = {"", "uid", "type", "title", "createTime", "key7", "key1999", "ab"};
+    ASSERT_LE(held.size(), Dictionary::kLinearLimit);
+    auto* dict = new Dictionary();
+    auto expectHolds = [&](const std::vector<std::string>& keys) {
+        for (const std::string& name : names) {
+            const bool holds = std::find(keys.begin(), keys.end(), name) != keys.end();
+            Ref* value = dict->objectForKey(name);
+            ASSERT_EQ(value != nullptr, holds) << "key \"" << name << "\"";
+            if (holds) {
+                EXPECT_EQ(static_cast<String*>(value)->getString(), "v" + name);
+            }
+        }
+    };
+    for (const std::string& key : held) dict->setObject(String::create("v" + key), key);
+    expectHolds(held);
+
+    dict->removeObjectForKey("type");
+    dict->removeObjectForKey("");
+    std::vector<std::string> kept = {"uid", "title", "createTime", "key7", "key1999", "ab"};
+    expectHolds(kept);
+    dict->setObject(String::create("v"), "");
+    dict->setObject(String::create("vkey5"), "key5");
+    kept.push_back("");
+    kept.push_back("key5");
+    expectHolds(kept);
+
+    dict->removeAllObjects();
+    expectHolds({});
+    dict->setObject(String::create("vb"), "b");
+    expectHolds({"b"});
+    dict->removeObjectForKey("b");
+    expectHolds({});
+    dict->setObject(String::create("vuserScore"), std::string("userScore"));
+    expectHolds({"userScore"});
+    dict->release();
 }
 
 TEST_F(ValuesTest, ValueForKeyIsEmptyTextWhenMissingOrNotText) {

@@ -18,6 +18,7 @@
 #include "controller/HVRSceneController.h"
 #include "layout/LayoutDocuments.h"
 #include "login/LoginFixture.h"
+#include "model/HVRMailInfo.h"
 #include "scene/HVRSceneContainer.h"
 #include "support/PostLog.h"
 #include "view/HVRGameUI.h"
@@ -219,6 +220,46 @@ TEST_F(LoaderTest, ALongMailListTakesSeveralFramesInOrder) {
     EXPECT_EQ(data()->mails.size(), mails);
     EXPECT_EQ(posts.count("mailListChange"), 2);
     d->release();
+}
+
+// A data set that replaces a large account's mails lets the old records go in the frames after
+// its load, not in the frame that empties the mail map.
+TEST_F(LoaderTest, ALargeAccountsOldMailsGoInTheFramesAfterTheLoad) {
+    Director::getInstance()->replaceScene(HVRSceneContainer::create());
+    HVRSceneController::getInstance()->gotoLoading(false);
+    auto withMails = [](const std::string& prefix) {
+        Dictionary* d = loadFixture("full.json");
+        Array* list = Array::create();
+        for (size_t i = 0; i < ReleaseQueue::kLargeContainer + 44; ++i) {
+            Dictionary* mail = Dictionary::create();
+            mail->setObject(String::create(prefix + std::to_string(i)), "uid");
+            list->addObject(mail);
+        }
+        d->setObject(list, "mails");
+        return d;
+    };
+    auto runLoad = [this](Dictionary* d) {
+        (new DataParse())->parseObject(d);
+        for (int frames = 0; DataParse::getRunning() && frames < 200; ++frames) step();
+        ASSERT_EQ(DataParse::getRunning(), nullptr);
+    };
+    runLoad(withMails("old-"));
+    for (int frames = 0; ReleaseQueue::getInstance()->size() > 0 && frames < 1000; ++frames) step();
+    HVRSafeObject<HVRMailInfo> old(data()->mails.at("old-7").get());
+    ASSERT_EQ(old->getReferenceCount(), 2u) << "the map and this test";
+
+    (new DataParse())->parseObject(withMails("new-"));
+    EXPECT_EQ(data()->mails.count("old-7"), 0u);
+    EXPECT_EQ(old->getReferenceCount(), 2u) << "waiting in the release queue";
+    EXPECT_GE(ReleaseQueue::getInstance()->size(), ReleaseQueue::kLargeContainer + 44);
+    for (int frames = 0; data()->initPending && frames < 200; ++frames) {
+        EXPECT_EQ(old->getReferenceCount(), 2u) << "still waiting while the steps run";
+        step();
+    }
+    EXPECT_FALSE(data()->initPending);
+    EXPECT_EQ(data()->mails.size(), ReleaseQueue::kLargeContainer + 44);
+    for (int frames = 0; ReleaseQueue::getInstance()->size() > 0 && frames < 1000; ++frames) step();
+    EXPECT_EQ(old->getReferenceCount(), 1u) << "let go after the load";
 }
 
 // The city's tables as text, one line per record, for comparing two loads of the same data set.

@@ -59,6 +59,32 @@ TEST_F(MailStoreTest, AnUnreadMailWithoutItsDetailRaisesItsChannelsCounters) {
     EXPECT_FALSE(mail("f")->isDetailLoaded);
 }
 
+// Counted again and again, the mails of a kind follow what the map holds between the counts: a
+// mail added or removed, a record replaced under its uid, a held record's kind changed.
+TEST_F(MailStoreTest, CountsFollowTheHeldMailsBetweenCounts) {
+    held({{"uid", "f1"}, {"type", "4"}});
+    held({{"uid", "n1"}, {"type", "10"}});
+    EXPECT_EQ(mails()->getCountByType(4), 1);
+    EXPECT_EQ(mails()->getCountByType(2), 1);
+    held({{"uid", "f2"}, {"type", "4"}});
+    EXPECT_EQ(mails()->getCountByType(4), 2) << "a mail added";
+    HVRMailInfo* announcement = HVRMailInfo::create();
+    announcement->parse(message({{"uid", "f1"}, {"type", "15"}}));
+    data()->mails["f1"] = announcement;
+    EXPECT_EQ(mails()->getCountByType(4), 1) << "a record replaced under its uid";
+    EXPECT_EQ(mails()->getCountByType(2), 2);
+    mail("f2")->channel = 3;
+    EXPECT_EQ(mails()->getCountByType(4), 0) << "a held record's channel changed";
+    EXPECT_EQ(mails()->getCountByType(3), 1);
+    data()->mails.erase("n1");
+    EXPECT_EQ(mails()->getCountByType(2), 1) << "a mail removed";
+    data()->mailConfig = {1, 1, 1};
+    EXPECT_TRUE(mails()->isMailFull(0));
+    data()->mails.clear();
+    EXPECT_FALSE(mails()->isMailFull(0)) << "the map emptied";
+    EXPECT_EQ(mails()->getCountByType(2), 0);
+}
+
 TEST_F(MailStoreTest, CountsAndFolderLimitsFollowTheKinds) {
     EXPECT_TRUE(mails()->isMailFull(3)) << "any other kind is full, even with nothing held";
     EXPECT_FALSE(mails()->isMailFull(2));

@@ -118,6 +118,41 @@ TEST_F(GlobalDataTest, PurgeReleasesTheOwnedRecordsAndTheNextSharedStartsAfresh)
     push->release();
 }
 
+// The kept list of the mail map's values follows every change of the map: mails added, removed,
+// cleared and replaced under their uid, however the list was read between them.
+TEST_F(GlobalDataTest, TheMailSlotsFollowTheMailMap) {
+    HVRGlobalData* d = data();
+    auto expectSlotsOfMap = [d](const char* when) {
+        SCOPED_TRACE(when);
+        std::vector<const HVRMailInfo*> fromMap;
+        for (const auto& entry : d->mails) fromMap.push_back(entry.second.get());
+        std::vector<const HVRMailInfo*> fromSlots;
+        for (const HVRSafeObject<HVRMailInfo>* slot : d->mailSlots()) fromSlots.push_back(slot->get());
+        EXPECT_EQ(fromSlots, fromMap);
+    };
+    expectSlotsOfMap("empty");
+    for (int i = 0; i < 50; ++i) d->mails["m" + std::to_string(i)] = HVRMailInfo::create();
+    expectSlotsOfMap("added");
+    expectSlotsOfMap("read again");
+    d->mails.erase("m7");
+    d->mails.erase(d->mails.begin());
+    expectSlotsOfMap("removed");
+    HVRMailInfo* replacement = HVRMailInfo::create();
+    d->mails["m20"] = replacement;
+    expectSlotsOfMap("replaced under its uid");
+    d->mails["m20"] = nullptr;
+    expectSlotsOfMap("emptied under its uid");
+    d->mails.emplace("late", HVRMailInfo::create());
+    d->mails.try_emplace("later", HVRMailInfo::create());
+    expectSlotsOfMap("placed");
+    d->mails.clear();
+    expectSlotsOfMap("cleared");
+    d->mails["again"] = replacement;
+    expectSlotsOfMap("added after the clearing");
+    d->forgetMails();
+    expectSlotsOfMap("forgotten");
+}
+
 TEST_F(GlobalDataTest, PlayerForceIsThePlayerRecordsFaction) {
     data()->playerInfo.shili = 2;
     EXPECT_EQ(data()->playerForce(), 2);

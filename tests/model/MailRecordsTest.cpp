@@ -165,6 +165,61 @@ TEST_F(MailRecordsTest, BadValuesReadAsMissing) {
     EXPECT_EQ(parsed({{"createTime", "1700000000123"}})->createTime, 1700000000);
 }
 
+// Every key a mail reads lands in its own field, from a mail that carries them all (a kind whose
+// texts keep what came) and with keys the record does not read around them.
+TEST_F(MailRecordsTest, EveryKeyLandsInItsField) {
+    struct Number {
+        const char* key;
+        int HVRMailInfo::*field;
+    };
+    const Number numbers[] = {{"picVer", &HVRMailInfo::picVer},
+                              {"status", &HVRMailInfo::status},
+                              {"reply", &HVRMailInfo::reply},
+                              {"rewardStatus", &HVRMailInfo::rewardStatus},
+                              {"battleType", &HVRMailInfo::battleType},
+                              {"atkUserHonor", &HVRMailInfo::atkUserHonor},
+                              {"defUserHonor", &HVRMailInfo::defUserHonor},
+                              {"itemIdFlag", &HVRMailInfo::itemIdFlag},
+                              {"unread", &HVRMailInfo::unread},
+                              {"totalNum", &HVRMailInfo::totalNum},
+                              {"userKill", &HVRMailInfo::userKill},
+                              {"allKill", &HVRMailInfo::allKill},
+                              {"msReport", &HVRMailInfo::msReport},
+                              {"failTimes", &HVRMailInfo::failTimes},
+                              {"winPercent", &HVRMailInfo::winPercent},
+                              {"killRound", &HVRMailInfo::killRound},
+                              {"userScore", &HVRMailInfo::userScore},
+                              {"monsterLevel", &HVRMailInfo::monsterLevel},
+                              {"like", &HVRMailInfo::like},
+                              {"save", &HVRMailInfo::save}};
+    struct Text {
+        const char* key;
+        std::string HVRMailInfo::*field;
+    };
+    const Text texts[] = {{"pic", &HVRMailInfo::pic},           {"uid", &HVRMailInfo::uid},
+                          {"rewardId", &HVRMailInfo::rewardId}, {"oldName", &HVRMailInfo::displayName},
+                          {"fromName", &HVRMailInfo::fromName}, {"modLanguage", &HVRMailInfo::modLanguage},
+                          {"fromUid", &HVRMailInfo::fromUid},   {"alliance", &HVRMailInfo::alliance},
+                          {"version", &HVRMailInfo::version},   {"title", &HVRMailInfo::title},
+                          {"contents", &HVRMailInfo::contents}};
+    for (size_t others : {size_t{0}, size_t{30}}) {
+        SCOPED_TRACE("keys not read: " + std::to_string(others));
+        json mail = {{"type", "28"}, {"createTime", "1700000123000"}, {"share", "1"}};
+        for (size_t i = 0; i < others; ++i) mail["other" + std::to_string(i)] = "x";
+        int n = 2;  // itemIdFlag 2: the texts are not text keys
+        for (const Number& number : numbers) mail[number.key] = std::to_string(n++);
+        for (const Text& text : texts) mail[text.key] = std::string("t-") + text.key;
+        const HVRMailInfo* info = parsed(mail);
+        EXPECT_EQ(info->type, 28);
+        EXPECT_EQ(info->createTime, 1700000123);
+        EXPECT_TRUE(info->share);
+        n = 2;
+        for (const Number& number : numbers) EXPECT_EQ(info->*number.field, n++) << number.key;
+        for (const Text& text : texts) EXPECT_EQ(info->*text.field, std::string("t-") + text.key) << text.key;
+        EXPECT_EQ(info->contentText, "t-contents");
+    }
+}
+
 TEST_F(MailRecordsTest, TheBattlePartReadsItsGeneralsOnlyWithTheDefender) {
     HVRMailInfo* mail = parsed({{"uid", "r"}, {"type", "4"}});
     EXPECT_FALSE(mail->battleParsed);

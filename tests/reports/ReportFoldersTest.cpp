@@ -12,6 +12,7 @@
 #include "Ext/HVRNotificationCenter.h"
 #include "mail/MailFixture.h"
 #include "model/HVRMailMonsterCellInfo.h"
+#include "model/HVRMailMonsterInfo.h"
 #include "model/HVRMailResourceCellInfo.h"
 #include "model/HVRMailResourceHelpCellInfo.h"
 #include "model/HVRMailResourceInfo.h"
@@ -190,6 +191,40 @@ TEST_F(ReportFoldersTest, PullingPastTheEndAsksTheNextPageAndAnEmptyPageEndsTheW
     view->getTable()->setContentOffset(Vec2(0, -300));
     HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kMailListAdd, Integer::create(7));
     EXPECT_EQ(view->getTable()->getContentOffset().y, -300);
+}
+
+// Made again, the rows follow the folder's reports whatever changed between: a report replaced
+// in its place, one more, the total rising past the reports held and falling back.
+TEST_F(ReportFoldersTest, TheRowsFollowTheFoldersReportsEachTimeTheyAreMade) {
+    HVRMailMonsterCellInfo* folder = monsterFolder(monsters(3), 3);
+    MailMonsterListView* view = show(MailMonsterListView::create(folder));
+    ASSERT_NE(view, nullptr);
+    auto rowsAreReports = [&](bool more) {
+        Array* reports = folder->reports.get();
+        ASSERT_EQ(view->getRows()->count(), reports->count() + (more ? 1 : 0));
+        for (size_t i = 0; i < reports->count(); ++i) EXPECT_EQ(view->getRows()->objectAtIndex(i), reports->objectAtIndex(i)) << i;
+        EXPECT_EQ(view->hasMore(), more);
+    };
+    view->setData();
+    rowsAreReports(false);
+    HVRMailMonsterInfo* replacement = HVRMailMonsterInfo::create();
+    folder->reports->removeObjectAtIndex(1);
+    folder->reports->insertObject(replacement, 1);
+    view->setData();
+    rowsAreReports(false);
+    folder->reports->addObject(HVRMailMonsterInfo::create());
+    folder->totalNum = 4;
+    view->setData();
+    rowsAreReports(false);
+    folder->totalNum = 9;
+    view->setData();
+    rowsAreReports(true);
+    view->setData();
+    rowsAreReports(true);
+    EXPECT_EQ(heightAt(view, 4), 50) << "the load-more row";
+    folder->totalNum = 4;
+    view->setData();
+    rowsAreReports(false);
 }
 
 TEST_F(ReportFoldersTest, AFolderHoldingEveryReportClaimsNoTouch) {

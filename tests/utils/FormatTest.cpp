@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdint>
+#include <ctime>
 #include <string>
 
 #include "Ext/HVRCommonUtils.h"
@@ -189,6 +192,40 @@ TEST_F(FormatTest, TimeStampsInUtcAndLocalTime) {
         {HVRCommonUtils::timeStampToUTCDate(-1), "1969-12-31  23:59:59"},
     };
     for (const Case& c : cases) EXPECT_EQ(c.text, c.expected);
+}
+
+// The time texts are what strftime writes for their patterns, across the whole range of stamps.
+TEST_F(FormatTest, TimeTextsAreWhatStrftimeWrites) {
+    using Formatter = std::string (*)(const int32_t&);
+    struct Form {
+        Formatter format;
+        bool utc;
+        const char* pattern;
+    };
+    const Form forms[] = {{&HVRCommonUtils::timeStampToUTCDate, true, "%Y-%m-%d  %H:%M:%S"},
+                          {&HVRCommonUtils::timeStampToUTCHSM, true, "%H:%M:%S"},
+                          {&HVRCommonUtils::timeStampToDate, false, "%Y-%m-%d  %H:%M:%S"},
+                          {&HVRCommonUtils::timeStampToHMS, false, "%H:%M:%S"},
+                          {&HVRCommonUtils::timeStampToDHM, false, "%Y-%m-%d  %H:%M"},
+                          {&HVRCommonUtils::timeStampToYMD, false, "%Y-%m-%d"},
+                          {&HVRCommonUtils::timeStampToHour, false, "%H:%M"},
+                          {&HVRCommonUtils::timeStampToMD, false, "%m-%d"}};
+    const int32_t stamps[] = {INT32_MIN, INT32_MIN + 86399, -1, 0, 59, 951782400, 1614834367, 1709251199,
+                              1709251200, 1700000000, INT32_MAX - 1, INT32_MAX};
+    for (const char* zone : {"UTC0", "CST-8", "CET-1CEST,M3.5.0,M10.5.0/3", "NST3:30NDT,M3.2.0,M11.1.0"}) {
+        setZone(zone);
+        for (int32_t stamp : stamps) {
+            for (const Form& form : forms) {
+                const time_t seconds = stamp;
+                struct tm fields {};
+                ASSERT_TRUE(form.utc ? gmtime_r(&seconds, &fields) : localtime_r(&seconds, &fields));
+                char expected[100];
+                const size_t length = std::strftime(expected, sizeof expected, form.pattern, &fields);
+                EXPECT_EQ(form.format(stamp), std::string(expected, length))
+                    << zone << ", stamp " << stamp << ", " << form.pattern;
+            }
+        }
+    }
 }
 
 TEST_F(FormatTest, LocalDateTextToTimeStamp) {

@@ -155,7 +155,7 @@ void ChatServiceSnapshot::publish(Store store, int key, engine::Array* array) {
         case Store::kConversation: {
             Entry<Message> entry{addressOf(array), copyOf<Message>(array, &messageOf)};
             std::lock_guard<std::mutex> lock(m_mutex);
-            (store == Store::kChat ? m_chat : m_conversation)[key] = std::move(entry);
+            (store == Store::kChat ? m_chat : m_conversation).insert_or_assign(key, std::move(entry));
             takeDropped(store, key);
             break;
         }

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <string_view>
-#include <typeinfo>
 
+#include "base/ExactCast.h"
 #include "Ext/GUI/HVRLabel.h"
 #include "Ext/HVRBattleNotifications.h"
 #include "Ext/HVRCommonUtils.h"
@@ -120,8 +120,7 @@ bool BattleUnit::isTargetOf(const HVRBattleResult* result) const {
 void BattleUnit::handleBattleResult(Ref* object) {
     // Every unit sees every result of a round: one of exactly the result class is taken as it is.
     if (!object) return;
-    auto* result = typeid(*object) == typeid(HVRBattleResult) ? static_cast<HVRBattleResult*>(object)
-                                                              : dynamic_cast<HVRBattleResult*>(object);
+    auto* result = exactCast<HVRBattleResult>(object);
     if (!result || result == m_currBattleResult.get()) return;
     const bool actor = isActorOf(result), target = isTargetOf(result);
     // Only a cast skill concerns a unit that neither acts nor is hit.

@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "base/ExactCast.h"
 #include "Ext/HVRLoadSprite.h"
 #include "Ext/HVRMailNotifications.h"
 #include "model/HVRMailMonsterInfo.h"
@@ -51,12 +52,12 @@ float MailMonsterListView::heightOf(const HVRMailMonsterInfo& report) {
 }
 
 float MailMonsterListView::reportHeight(Ref* report) const {
-    auto* monster = dynamic_cast<HVRMailMonsterInfo*>(report);
+    auto* monster = exactCast<HVRMailMonsterInfo>(report);
     return monster ? heightOf(*monster) : 0;
 }
 
 TableViewCell* MailMonsterListView::makeRow(TableViewCell* reused, Ref* report, ssize_t index) {
-    auto* monster = dynamic_cast<HVRMailMonsterInfo*>(report);
+    auto* monster = exactCast<HVRMailMonsterInfo>(report);
     if (auto* row = dynamic_cast<MailMonsterCell*>(reused)) {
         row->setData(monster, m_mail.get(), static_cast<int>(index));
         return row;

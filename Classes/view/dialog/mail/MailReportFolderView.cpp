@@ -80,10 +80,17 @@ void MailReportFolderView::onExit() {
 }
 
 void MailReportFolderView::setData() {
-    m_rows->removeAllObjects();
     Array* held = reports();
     const size_t count = held ? held->count() : 0;
-    m_hasMore = static_cast<int>(count) < m_folder->totalNum;
+    const bool hasMore = static_cast<int>(count) < m_folder->totalNum;
+    // Rows that are the folder's reports already, in order, with the load-more row as before, stay.
+    if (m_rows->count() == count + (hasMore ? 1 : 0) && hasMore == m_hasMore) {
+        size_t same = 0;
+        while (same < count && m_rows->objectAtIndex(same) == held->objectAtIndex(same)) ++same;
+        if (same == count) return;
+    }
+    m_rows->removeAllObjects();
+    m_hasMore = hasMore;
     m_rows->reserve(count + 1);
     for (size_t i = 0; i < count; ++i) {
         Ref* report = held->objectAtIndex(i);

@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "base/ExactCast.h"
 #include "Ext/HVRMailNotifications.h"
 #include "model/HVRMailResourceHelpInfo.h"
 #include "view/dialog/mail/MailResourceHelpCell.h"
@@ -39,12 +40,12 @@ float MailResourceHelpView::heightOf(const HVRMailResourceHelpInfo& report) {
 }
 
 float MailResourceHelpView::reportHeight(Ref* report) const {
-    auto* help = dynamic_cast<HVRMailResourceHelpInfo*>(report);
+    auto* help = exactCast<HVRMailResourceHelpInfo>(report);
     return help ? heightOf(*help) : 0;
 }
 
 TableViewCell* MailResourceHelpView::makeRow(TableViewCell* reused, Ref* report, ssize_t index) {
-    auto* help = dynamic_cast<HVRMailResourceHelpInfo*>(report);
+    auto* help = exactCast<HVRMailResourceHelpInfo>(report);
     if (auto* row = dynamic_cast<MailResourceHelpCell*>(reused)) {
         row->setData(help, m_mail.get(), static_cast<int>(index));
         return row;

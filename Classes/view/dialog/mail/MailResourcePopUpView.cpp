@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "base/ExactCast.h"
 #include "Ext/HVRLoadSprite.h"
 #include "Ext/HVRMailNotifications.h"
 #include "model/HVRMailResourceInfo.h"
@@ -40,12 +41,12 @@ Ref* MailResourcePopUpView::makeLoadMoreRow() const {
 }
 
 float MailResourcePopUpView::reportHeight(Ref* report) const {
-    auto* gathering = dynamic_cast<HVRMailResourceInfo*>(report);
+    auto* gathering = exactCast<HVRMailResourceInfo>(report);
     return gathering ? MailResourceCell::heightOf(*gathering) : 0;
 }
 
 TableViewCell* MailResourcePopUpView::makeRow(TableViewCell* reused, Ref* report, ssize_t index) {
-    auto* gathering = dynamic_cast<HVRMailResourceInfo*>(report);
+    auto* gathering = exactCast<HVRMailResourceInfo>(report);
     if (auto* row = dynamic_cast<MailResourceCell*>(reused)) {
         row->setData(gathering, m_mail.get(), static_cast<int>(index));
         return row;
