@@ -6,6 +6,7 @@
 
 #include "DevServer.h"
 #include "net/RawSocket.h"
+#include "support/EngineTest.h"
 
 using nlohmann::json;
 
@@ -185,8 +186,9 @@ TEST(DevServerLifeTest, FixturesThatNameAKeyTwiceAreRefused) {
         {R"({"a.b": {"x": 1}})", R"({"a.b": {"errorCode": "E1"}})", true},
         {R"({"a.b": {"x": 1}})", R"({"a.b": {"errorCode": "E1"}, "a.b": {"errorCode": "E2"}})", false},
     };
-    std::string dir = ::testing::TempDir() + "dup_fixtures/";
-    std::filesystem::create_directories(dir);
+    // A folder of its own: copies of the suite run at once.
+    const std::string dir = makeTempDir("hvr-dup-fixtures-");
+    ASSERT_FALSE(dir.empty());
     for (const Case& c : cases) {
         std::ofstream(dir + "login_reply.json") << R"({"uid": "u1"})";
         std::ofstream(dir + "replies.json") << c.replies;
