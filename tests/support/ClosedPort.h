@@ -5,6 +5,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstdint>
+
 // A loopback port that is bound but not listening while the object lives: connections to it are
 // refused at once, and no other program can take it meanwhile.
 class ClosedPort {
@@ -30,3 +33,15 @@ private:
     int m_fd = -1;
     int m_port = 0;
 };
+
+// True when a connection to the loopback port is refused at once (nothing listens there).
+inline bool connectionRefused(int port) {
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(static_cast<uint16_t>(port));
+    const bool refused = ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0 && errno == ECONNREFUSED;
+    ::close(fd);
+    return refused;
+}
