@@ -417,23 +417,31 @@ void DevServer::readLoop(std::shared_ptr<Client> client) {
 }
 
 void DevServer::handle(const std::shared_ptr<Client>& client, const json& frame) {
-    {
-        json logged = frame;
-        if (logged.contains("password")) logged["password"] = "***";
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_received.push_back(std::move(logged));
-    }
-    m_receivedChanged.notify_all();
     auto cmd = frame.find("cmd");
-    if (cmd == frame.end() || !cmd->is_string()) return;
-    const std::string name = cmd->get<std::string>();
+    const bool named = cmd != frame.end() && cmd->is_string();
+    const std::string name = named ? cmd->get<std::string>() : std::string();
     if (name == "login") {
         auto zone = frame.find("zone");
         client->zone = zone != frame.end() && zone->is_string() ? zone->get<std::string>() : std::string();
     }
-    std::vector<json> messages = answer(client, name);
-    for (json& message : messages) echo(message, frame);
-    reply(client, name, std::move(messages));
+    json logged = frame;
+    if (logged.contains("password")) logged["password"] = "***";
+    std::vector<json> messages;
+    bool held = false;
+    {
+        // The answer and its delay are decided as the frame is recorded: a control a test changes
+        // once the frame shows as received leaves this frame's answer as it was.
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (named) {
+            messages = answerLocked(client, name);
+            for (json& message : messages) echo(message, frame);
+            held = holdIfDelayedLocked(client, name, messages);
+        }
+        m_received.push_back(std::move(logged));
+    }
+    m_receivedChanged.notify_all();
+    if (held) m_delayedChanged.notify_all();
+    for (const json& out : messages) sendFrame(*client, out);
 }
 
 void DevServer::echo(json& message, const json& frame) {
@@ -462,8 +470,7 @@ bool DevServer::useScriptedError(const std::string& cmd, bool on) {
     return true;
 }
 
-std::vector<json> DevServer::answer(const std::shared_ptr<Client>& client, const std::string& cmd) {
-    std::lock_guard<std::mutex> lock(m_mutex);
+std::vector<json> DevServer::answerLocked(const std::shared_ptr<Client>& client, const std::string& cmd) {
     if (m_silent.count(cmd) || (m_loginOnly && cmd != "login")) return {};
     if (cmd == "login") {
         std::vector<json> messages{message("login", m_loginReply)};
@@ -478,18 +485,14 @@ std::vector<json> DevServer::answer(const std::shared_ptr<Client>& client, const
     return {message(cmd, json::object())};
 }
 
-void DevServer::reply(const std::shared_ptr<Client>& client, const std::string& cmd, std::vector<json> messages) {
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        auto delay = m_delays.find(cmd);
-        if (delay != m_delays.end()) {
-            auto due = std::chrono::steady_clock::now() + std::chrono::milliseconds(delay->second);
-            for (json& held : messages) m_delayed.insert(Delayed{due, m_delayOrder++, client, std::move(held)});
-            messages.clear();
-        }
-    }
-    m_delayedChanged.notify_all();
-    for (const json& out : messages) sendFrame(*client, out);
+bool DevServer::holdIfDelayedLocked(const std::shared_ptr<Client>& client, const std::string& cmd,
+                                    std::vector<json>& messages) {
+    auto delay = m_delays.find(cmd);
+    if (delay == m_delays.end() || messages.empty()) return false;
+    auto due = std::chrono::steady_clock::now() + std::chrono::milliseconds(delay->second);
+    for (json& held : messages) m_delayed.insert(Delayed{due, m_delayOrder++, client, std::move(held)});
+    messages.clear();
+    return true;
 }
 
 void DevServer::delayLoop() {

@@ -136,11 +136,14 @@ private:
     void readLoop(std::shared_ptr<Client> client);
     void delayLoop();
     void handle(const std::shared_ptr<Client>& client, const nlohmann::json& frame);
-    // The messages answering one command; none for a silent command.
-    std::vector<nlohmann::json> answer(const std::shared_ptr<Client>& client, const std::string& cmd);
+    // The messages answering one command; none for a silent command. Called with m_mutex held.
+    std::vector<nlohmann::json> answerLocked(const std::shared_ptr<Client>& client, const std::string& cmd);
     // A reply's "$echo" (a list of keys, or reply key -> request key) copied from the request.
     static void echo(nlohmann::json& message, const nlohmann::json& frame);
-    void reply(const std::shared_ptr<Client>& client, const std::string& cmd, std::vector<nlohmann::json> messages);
+    // A delayed command's messages move to the delayed queue (true); the others stay to be sent now.
+    // Called with m_mutex held.
+    bool holdIfDelayedLocked(const std::shared_ptr<Client>& client, const std::string& cmd,
+                             std::vector<nlohmann::json>& messages);
     static bool sendFrame(Client& client, const nlohmann::json& message);
     static bool sendBytes(Client& client, const std::string& bytes);
     std::vector<std::shared_ptr<Client>> openClients() const;

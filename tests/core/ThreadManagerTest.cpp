@@ -60,6 +60,9 @@ protected:
         EngineTest::SetUp();
         HVRThreadManager::purge();
         manager = HVRThreadManager::getInstance();
+        // Where calls run and when references come back is tested here, not the step's budget: a
+        // step preempted past its budget would leave releases of the tests' own jobs queued.
+        Director::getInstance()->getScheduler()->setMainThreadBudget(std::chrono::seconds(10));
     }
     void TearDown() override {
         manager->waitForWorkers();

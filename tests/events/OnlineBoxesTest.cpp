@@ -337,8 +337,10 @@ TEST_F(PortActDialogTest, MissingDataIsAskedForAndThePagesComeWithTheReplies) {
     server.setReply("online.info", boxesReply({1, 2, 3}));
     server.setReply("signIn.info", {{"currentDay", "2"}, {"isValid", "0"},
                                     {"loginReward", json::array({{{"day", "1"}}, {{"day", "2"}}})}});
-    HVRPortActDlg* dialog = open(0);
+    // Seen waiting before its first frame: a quick answer may arrive within that frame.
+    HVRPortActDlg* dialog = HVRPortActDlg::create(0, false);
     HVRSafeObject<HVRPortActDlg> keep(dialog);
+    HVRDialogController::getInstance()->addDialog(dialog, false, true);
     EXPECT_NE(dialog->getWaitView(), nullptr);
     ASSERT_TRUE(waitFor("online.info", 1));
     ASSERT_TRUE(waitFor("signIn.info", 1));

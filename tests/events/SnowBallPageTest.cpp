@@ -63,13 +63,11 @@ protected:
     // The throw's reply keeping the level; the animation then runs its game seconds out.
     void throwAndPlay(bool gold, int level) {
         server.setReply("snowball.throw", {{"snowBall", {{"todayThrowCount", "1"}, {"curLevel", std::to_string(level)}}}});
+        // Counted before the tap: the server may have the frame before the tap returns.
+        const size_t throws = framesOf("snowball.throw").size();
         if (gold) m_page->onGoldThrowClick();
         else m_page->onResThrowClick();
-        // The answer comes through the Java client, slow beside a volley's frames on a loaded
-        // machine: it is waited for by the clock.
-        const size_t sent = framesOf("snowball.throw").size() + 1;
-        ASSERT_TRUE(pumpUntilDelivered([&] { return framesOf("snowball.throw").size() >= sent && idle(); }));
-        pumpFrames(2);
+        ASSERT_TRUE(waitFor("snowball.throw", throws + 1));
         pumpUntil([this] { return !m_page->isBusy(); }, 400);
     }
     HVRSafeObject<HVRSnowBallActDlg> m_page;

@@ -9,6 +9,7 @@
 #include "HVRNatives.h"
 #include "platform/JniHelper.h"
 #include "platform/JvmHost.h"
+#include "support/ClosedAddresses.h"
 #include "support/EngineTest.h"
 
 namespace jvmtest {
@@ -39,6 +40,8 @@ public:
 };
 
 ::testing::Environment* const g_environment = ::testing::AddGlobalTestEnvironment(new JvmEnvironment);
+// The Java client opens game-server sockets: the shipped game server's ports are closed here too.
+const bool g_gameServerClosed = closedaddresses::alsoTheGameServer();
 
 }  // namespace
 

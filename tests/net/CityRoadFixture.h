@@ -96,15 +96,17 @@ protected:
 
 private:
     bool openSession() {
-        std::vector<std::string> order;
         auto* login = new ProbeCommand("login");
-        login->order = &order;
+        login->order = &m_loginOrder;
         login->sendAndRelease();
-        if (!pumpUntil([&] { return !order.empty() && net()->getSentQueue().empty(); })) return false;
+        if (!pumpUntil([this] { return !m_loginOrder.empty() && net()->getSentQueue().empty(); })) return false;
         HVRGlobalData::shared()->initFinished = true;
         return net()->isConnected();
     }
 
+    // The login's reply record: the fixture's, as the login may still be answered after a wait
+    // that gave up (the command goes with the network controller at the tear-down).
+    std::vector<std::string> m_loginOrder;
     const char* m_texts;
     const char* m_database;
 };

@@ -6,6 +6,7 @@
 
 #include "DevServer.h"
 #include "net/RawSocket.h"
+#include "support/EngineTest.h"
 
 using nlohmann::json;
 
@@ -163,6 +164,20 @@ TEST(DevServerLifeTest, StartsOncePerPortAndAgainAfterStop) {
     EXPECT_TRUE(client.closedByPeer());
 }
 
+// Once a frame shows as received, its answer is decided: a test that waits for a silent command and
+// then lets the server answer again never sees that command answered after all.
+TEST_F(DevServerTest, AControlChangedOnceAFrameIsReceivedLeavesThatFramesAnswer) {
+    for (int round = 0; round < 300; ++round) {
+        const std::string silent = "user.tick." + std::to_string(round);
+        server.setSilent(silent, true);
+        ASSERT_TRUE(client.sendFrame(message(silent)));
+        ASSERT_TRUE(server.waitForReceived(silent, 3000));
+        server.setSilent(silent, false);
+        // One client's answers keep the order of its commands: an answer to the silent one would come first.
+        ASSERT_EQ(ask(message("user.ping"))["cmd"], "user.ping") << silent;
+    }
+}
+
 TEST(DevServerLifeTest, FixturesThatAreMissingOrMalformedChangeNothing) {
     DevServer server;
     EXPECT_FALSE(server.loadFixtures("/nonexistent/folder"));
@@ -185,8 +200,9 @@ TEST(DevServerLifeTest, FixturesThatNameAKeyTwiceAreRefused) {
         {R"({"a.b": {"x": 1}})", R"({"a.b": {"errorCode": "E1"}})", true},
         {R"({"a.b": {"x": 1}})", R"({"a.b": {"errorCode": "E1"}, "a.b": {"errorCode": "E2"}})", false},
     };
-    std::string dir = ::testing::TempDir() + "dup_fixtures/";
-    std::filesystem::create_directories(dir);
+    // A folder of its own: copies of the suite run at once.
+    const std::string dir = makeTempDir("hvr-dup-fixtures-");
+    ASSERT_FALSE(dir.empty());
     for (const Case& c : cases) {
         std::ofstream(dir + "login_reply.json") << R"({"uid": "u1"})";
         std::ofstream(dir + "replies.json") << c.replies;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -39,6 +40,12 @@ protected:
         ASSERT_TRUE(server.start(0));
         ASSERT_TRUE(server.startWeb(0));
         ASSERT_GT(server.webPort(), 0);
+        folder = makeTempDir("hvr-devserver-web-");
+        ASSERT_FALSE(folder.empty());
+    }
+    void TearDown() override {
+        std::error_code ec;
+        std::filesystem::remove_all(folder, ec);
     }
 
     HttpTransferResult get(const std::string& pathAndQuery) {
@@ -60,6 +67,7 @@ protected:
     }
 
     DevServer server;
+    std::string folder;  ///< the test's own files: copies of the suite run at once
 };
 
 TEST_F(DevServerWebTest, SignedServerListRequestGetsTheGameServer) {
@@ -121,7 +129,7 @@ TEST_F(DevServerWebTest, TheDefaultSaltIsTheGamesSetting) {
 
 TEST_F(DevServerWebTest, UploadedPicturesAreServedBackUnderTheirUidAndVersion) {
     EXPECT_EQ(get("/HVRUploads/7_2.jpg").responseCode, 404) << "nothing uploaded yet";
-    const std::string picture = ::testing::TempDir() + "devserver-picture.jpg";
+    const std::string picture = folder + "devserver-picture.jpg";
     std::ofstream(picture, std::ios::binary) << "\xFF\xD8 picture bytes";
     HttpTransferRequest upload;
     upload.method = "POST";
@@ -153,7 +161,7 @@ TEST_F(DevServerWebTest, ProbeUploadAndUnknownPaths) {
     EXPECT_EQ(refused.responseCode, 400);
     EXPECT_EQ(body(refused)["status"], 0);
 
-    const std::string picture = ::testing::TempDir() + "devserver-upload.jpg";
+    const std::string picture = folder + "devserver-upload.jpg";
     std::ofstream(picture, std::ios::binary) << "jpeg";
     upload.uploadFile = picture;
     HttpTransferResult accepted = performHttpTransfer(nullptr, upload);

@@ -12,6 +12,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/ClosedPort.h"
+
 // One blocking loopback socket speaking the length-prefixed JSON frames, for tests that play the
 // client (or the server) by hand.
 class RawSocket {
@@ -116,32 +118,6 @@ public:
         if (::poll(&watched, 1, timeoutMs) <= 0) return -1;
         return ::accept(m_fd, nullptr, nullptr);
     }
-
-private:
-    int m_fd = -1;
-    int m_port = 0;
-};
-
-// A loopback port that is bound but not listening while the object lives: connections to it are
-// refused at once, and no other program can take it meanwhile.
-class ClosedPort {
-public:
-    ClosedPort() {
-        m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof(address);
-        if (::bind(m_fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0 &&
-            ::getsockname(m_fd, reinterpret_cast<sockaddr*>(&address), &length) == 0) {
-            m_port = ntohs(address.sin_port);
-        }
-    }
-    ~ClosedPort() { ::close(m_fd); }
-    ClosedPort(const ClosedPort&) = delete;
-    ClosedPort& operator=(const ClosedPort&) = delete;
-
-    int port() const { return m_port; }
 
 private:
     int m_fd = -1;

@@ -283,8 +283,11 @@ TEST_F(SessionTest, LostConnectionFailsCommandsInFlightAndFlipsThePortOnTheLoadi
     EXPECT_TRUE(net()->getSentQueue().empty());
     EXPECT_FALSE(net()->getIsConnecting());
     // On the loading scene: the other port, saved, and the network check.
-    EXPECT_EQ(net()->getPort(), 9933);
-    EXPECT_EQ(UserDefault::getInstance()->getIntegerForKey("account_port"), 9933);
+    // The game server's default port (a closed one of the test's own, not the shipped 9933).
+    const int defaultPort = HVRSettings::getInt("gameServerPort", 0);
+    EXPECT_NE(defaultPort, server.port());
+    EXPECT_EQ(net()->getPort(), defaultPort);
+    EXPECT_EQ(UserDefault::getInstance()->getIntegerForKey("account_port"), defaultPort);
     EXPECT_EQ(net()->getCheckLog(), ";onConnectionLost");
     // The fail call runs from the task queue, in a later frame.
     EXPECT_TRUE(receiver->codes.empty());
