@@ -64,15 +64,6 @@ protected:
         return it == world()->marchs.end() ? nullptr : it->second.get();
     }
 
-    bool openSession() {
-        std::vector<std::string> order;
-        auto* login = new ProbeCommand("login");
-        login->order = &order;
-        login->sendAndRelease();
-        if (!pumpUntil([&] { return !order.empty() && net()->getSentQueue().empty(); })) return false;
-        data()->initFinished = true;
-        return net()->isConnected();
-    }
     // The server pushes the messages in order, then a stamina push as a marker; true once the
     // marker is applied: every push before it has been handled.
     bool pushAll(const std::vector<json>& messages) {

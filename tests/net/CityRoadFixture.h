@@ -95,18 +95,6 @@ protected:
     }
 
 private:
-    bool openSession() {
-        auto* login = new ProbeCommand("login");
-        login->order = &m_loginOrder;
-        login->sendAndRelease();
-        if (!pumpUntil([this] { return !m_loginOrder.empty() && net()->getSentQueue().empty(); })) return false;
-        HVRGlobalData::shared()->initFinished = true;
-        return net()->isConnected();
-    }
-
-    // The login's reply record: the fixture's, as the login may still be answered after a wait
-    // that gave up (the command goes with the network controller at the tear-down).
-    std::vector<std::string> m_loginOrder;
     const char* m_texts;
     const char* m_database;
 };

@@ -14,10 +14,13 @@
 #include "Ext/HVRNetBridge.h"
 #include "Ext/HVRNotificationCenter.h"
 #include "Ext/HVRSFSConvert.h"
+#include "controller/HVRNetController.h"
+#include "model/HVRGlobalData.h"
 #include "platform/JvmHost.h"
 #include "support/EngineTest.h"
 #include "support/PostLog.h"
 #include "support/Pump.h"
+#include "support/SessionFixture.h"
 
 // An engine reply tree as JSON: dictionaries as objects, arrays as arrays, strings as strings;
 // any other value shows as "<other>", so a scalar that is not a string stands out.
@@ -84,6 +87,18 @@ protected:
         return pumpUntil([&] { return posted(notice::kConnected) > before; });
     }
 
+    // Opens the session with a login of its own (so no automatic login starts) and waits for its
+    // reply; the login data set counts as applied from then on.
+    bool openSession() {
+        auto* login = new ProbeCommand("login");
+        login->order = &m_loginOrder;
+        login->sendAndRelease();
+        HVRNetController* net = HVRNetController::shared();
+        if (!pumpUntil([this, net] { return !m_loginOrder.empty() && net->getSentQueue().empty(); })) return false;
+        HVRGlobalData::shared()->initFinished = true;
+        return net->isConnected();
+    }
+
     // The replies handed in with this "cmd", in order of arrival.
     std::vector<nlohmann::json> repliesFor(const std::string& cmd) const {
         std::vector<nlohmann::json> found;
@@ -97,4 +112,9 @@ protected:
     std::vector<nlohmann::json> replies;  // every reply handed in, as JSON (see engineValueToJson)
     std::vector<std::thread::id> replyThreads;
     std::thread::id mainThread;
+
+private:
+    // The login's reply record: the fixture's, as the login may still be answered after a wait
+    // that gave up (the command goes with the network controller at the tear-down).
+    std::vector<std::string> m_loginOrder;
 };

@@ -88,16 +88,6 @@ protected:
     static HVRNetController* net() { return HVRNetController::shared(); }
     static HVRGlobalData* data() { return HVRGlobalData::shared(); }
 
-    bool openSession() {
-        auto* login = new ProbeCommand("login");
-        login->order = &m_loginOrder;
-        login->sendAndRelease();
-        if (!pumpUntil([this] { return !m_loginOrder.empty() && net()->getSentQueue().empty(); })) return false;
-        HVRGlobalData::shared()->initFinished = true;
-        return net()->isConnected();
-    }
-    // The login's reply record outlives a wait that gave up: the login may still be answered.
-    std::vector<std::string> m_loginOrder;
     // Pushes the messages, then an energy push as a marker, and waits until that one is applied:
     // every message before it has been handled.
     bool pushAll(const std::vector<json>& messages) {
