@@ -51,11 +51,13 @@ HVRMailController::HVRMailController() : m_ownerThread(std::this_thread::get_id(
 void HVRMailController::notifyMailMsgToAndroid(engine::Array* list, const std::string& channelId,
                                                const std::string& extra, bool flag) {
     const int key = ChatServiceTarvel::m_curSendMailIndex;
-    chatMailArrays[key] = list ? list : engine::Array::create();
-    ChatServiceSnapshot::shared().publish(ChatServiceSnapshot::Store::kConversation, key, chatMailArrays[key].get());
+    pendingMailMsgs[key] = list ? list : engine::Array::create();
+    ChatServiceSnapshot::shared().publish(ChatServiceSnapshot::Store::kConversation, key, pendingMailMsgs[key].get());
     ChatServiceTarvel::notifyMessageIndex(key, channelId, extra, flag);
     ChatServiceTarvel::m_curSendMailIndex = key + 1;
 }
+
+void HVRMailController::notifyMailMsgToIOS(engine::Array*, int, const std::string&) {}
 
 // parseChatRoomDic: with the chat rooms, below.
 
@@ -924,7 +926,7 @@ void HVRMailController::handleMailMessageForOpen(HVRMailInfo* conversation) {
                 if (HVRChatMailInfo* record = HVRChatMailInfo::create(conversation, message, true, 2))
                     wrapped.emplace_back(record);
     ChatServiceTarvel::setMailInfo(conversation->fromUid.c_str(), conversation->uid.c_str(),
-                                   conversation->displayName.c_str(), conversation->type);
+                                   conversation->senderLabel.c_str(), conversation->type);
     if (!ChatServiceTarvel::getHasRequestDataBefore(conversation->fromUid)) {
         constexpr size_t kChunk = 20;
         for (size_t start = 0; start < wrapped.size(); start += kChunk) {
@@ -932,7 +934,7 @@ void HVRMailController::handleMailMessageForOpen(HVRMailInfo* conversation) {
             engine::Array* chunk = engine::Array::create();
             for (size_t i = start; i < wrapped.size() && i < start + kChunk; ++i) chunk->addObject(wrapped[i].get());
             const int key = ChatServiceTarvel::m_curSendMailIndex;
-            chatMailArrays[key] = chunk;
+            pendingMailMsgs[key] = chunk;
             ChatServiceSnapshot::shared().publish(ChatServiceSnapshot::Store::kConversation, key, chunk);
             ChatServiceTarvel::notifyMessageIndex(key, conversation->fromUid, "", false);
             ChatServiceTarvel::m_curSendMailIndex = key + 1;
@@ -1310,7 +1312,7 @@ HVRMailDialogInfo* HVRMailController::parseChatRoomDic(engine::Dictionary* d, bo
         messagesOf(*record).insertObject(message, 0);
     } else if (isPush) {
         if (bodyType != 0) {
-            if (bodyType == 5) record->displayName = msg;
+            if (bodyType == 5) record->senderLabel = msg;
             record->createTime = message->createTime;
             record->contents = message->contents;
             record->contentText = message->contents;

@@ -305,10 +305,11 @@ public:
     int getCurNotifyMailDataIndex() const { return m_curNotifyMailDataIndex; }
     void setCurNotifyMailDataIndex(int index) { m_curNotifyMailDataIndex = index; }
     // Hand-overs to the Java mail list by key: arrays of server mail dictionaries or of pushed mail
-    // records; arrays of
-    // HVRChatMailInfo of a conversation or chat room (key ChatServiceTarvel::m_curSendMailIndex).
+    // records (key CurNotifyMailDataIndex).
     std::map<int, HVRSafeObject<engine::Array>> mailDataArrays;
-    std::map<int, HVRSafeObject<engine::Array>> chatMailArrays;
+    // Arrays of HVRChatMailInfo of a conversation or chat room handed to the Java interface, under
+    // the send index ChatServiceTarvel::m_curSendMailIndex; Java fetches them by index.
+    std::map<int, HVRSafeObject<engine::Array>> pendingMailMsgs;
     // The item rewards and the reply of a batch reward collected in the Java mail list, shown when
     // the game resumes.
     HVRSafeObject<engine::Array> pendingToolRewards{engine::Array::create()};
@@ -317,6 +318,8 @@ public:
     // id and the extra text, and moves the key on; the flag goes with the announcement.
     void notifyMailMsgToAndroid(engine::Array* list, const std::string& channelId, const std::string& extra,
                                 bool flag = false);
+    // The iOS twin of the hand-over: does nothing on this platform.
+    void notifyMailMsgToIOS(engine::Array* list, int channel, const std::string& extra);
     // A room message as a message of its room record (made or updated), with the membership news
     // for Java; null while rooms are off or for none.
     HVRMailDialogInfo* parseChatRoomDic(engine::Dictionary* message, bool updateRoom, bool isLoad, bool isPush);

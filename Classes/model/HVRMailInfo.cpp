@@ -33,12 +33,12 @@ void resourceTexts(HVRMailInfo& m, const Dictionary*) {
 void scoutNoticeTexts(HVRMailInfo& m, const Dictionary*) {
     if (m.itemIdFlag == 1) {
         if (m.contents.size() > 6 && m.contents.compare(6, std::string::npos, "105554") == 0) {
-            m.displayName = text("105523");
+            m.senderLabel = text("105523");
             m.title = m.contents;
         }
         return;
     }
-    m.displayName = text("105522");
+    m.senderLabel = text("105522");
     m.title = text(m.title == "1" ? "105523" : "105567");
 }
 
@@ -68,7 +68,7 @@ void battleTexts(HVRMailInfo& m, const Dictionary* d) {
         m.title = text("105547", {attacker, text("108678")});
     const std::string win = R::getString(battle, "win");
     const std::string result = text(win == "0" ? "105117" : win == "1" ? "105118" : "105549");
-    m.displayName = result;
+    m.senderLabel = result;
     m.contents = text("105548", {result});
 }
 
@@ -176,10 +176,10 @@ void HVRMailInfo::parse(const Dictionary* d) {
     createTime = HVRRecordHelpers::secondsFromMs(R::getInt64(d, "createTime"));
     rewardId = R::getString(d, "rewardId");
     status = R::getInt(d, "status");
-    displayName = R::getString(d, "oldName");
+    senderLabel = R::getString(d, "oldName");
     fromName = R::getString(d, "fromName");
     modLanguage = R::getString(d, "modLanguage");
-    if (displayName.empty()) displayName = fromName;
+    if (senderLabel.empty()) senderLabel = fromName;
     fromUid = R::getString(d, "fromUid");
     R::readIfPresent(d, "share", share);
     reply = R::getInt(d, "reply");
@@ -211,7 +211,7 @@ void HVRMailInfo::parse(const Dictionary* d) {
 
 void HVRMailInfo::applyKindTexts(const Dictionary* d) {
     const KindTexts& row = kindTexts(type);
-    if (row.sender) displayName = text(row.sender);
+    if (row.sender) senderLabel = text(row.sender);
     if (row.texts) row.texts(*this, d);
 
     save = R::getInt(d, "save");
@@ -221,11 +221,11 @@ void HVRMailInfo::applyKindTexts(const Dictionary* d) {
         title = text(title);
         if (!fromName.empty()) {
             const std::string shown = text(fromName);
-            if (!shown.empty()) displayName = shown;
+            if (!shown.empty()) senderLabel = shown;
         }
         if (!contents.empty()) contents = text(contents);
     }
-    if (type == 10) displayName = text("3000001");
+    if (type == 10) senderLabel = text("3000001");
 
     dialogs = nullptr;
     if (channel == 0 || type == 23 || type == 24) {
@@ -247,12 +247,12 @@ void HVRMailInfo::applyKindTexts(const Dictionary* d) {
     switch (type) {
         case 17:
             title = text("103739", {alliance});
-            displayName = fromName;
+            senderLabel = fromName;
             break;
-        case 25: displayName = fromName; break;
+        case 25: senderLabel = fromName; break;
         case 26:
         case 27:
-            displayName = fromName;
+            senderLabel = fromName;
             if (pic.empty() || pic == "0") pic = "g044";
             if (type == 27) title = text(R::getString(d, "title"));
             break;

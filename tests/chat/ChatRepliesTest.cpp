@@ -184,7 +184,7 @@ TEST_F(ChatRepliesTest, TheNewMailCatchUpAlsoHandsOverConversationsAndSystemMail
     // The conversation's ordinary and moderator messages went to Java apart.
     EXPECT_EQ(callsOf(calls, "notifyMessageIndex"),
               (std::vector<std::string>{"notifyMessageIndex|0|u5|Ann|false", "notifyMessageIndex|1|u5|Ann|true"}));
-    EXPECT_EQ(mails()->chatMailArrays.size(), 2u);
+    EXPECT_EQ(mails()->pendingMailMsgs.size(), 2u);
 }
 
 TEST_F(ChatRepliesTest, ChatRoomPagesTellJavaWhenThereIsNoMore) {

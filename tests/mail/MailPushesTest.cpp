@@ -90,13 +90,13 @@ TEST_F(MailPushesTest, JavaTakesAConversationInChunksOfTwentyEachItsOwnArray) {
     const Case cases[] = {{45, {20, 20, 5}}, {20, {20}}, {0, {}}};
     for (const Case& c : cases) {
         data()->mails.clear();
-        mails()->chatMailArrays.clear();
+        mails()->pendingMailMsgs.clear();
         HVRMailInfo* conversation = conversationWith(c.messages);
         const int first = ChatServiceTarvel::m_curSendMailIndex;
         mails()->handleMailMessageForOpen(conversation);
         std::vector<size_t> sizes;
         std::vector<Array*> arrays;
-        for (const auto& [key, list] : mails()->chatMailArrays) {
+        for (const auto& [key, list] : mails()->pendingMailMsgs) {
             EXPECT_GE(key, first);
             sizes.push_back(list->count());
             arrays.push_back(list.get());

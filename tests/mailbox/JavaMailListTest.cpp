@@ -134,7 +134,7 @@ TEST_F(JavaMailListTest, AConversationRowHandsItsMessagesToJavaInBatches) {
     HVRMailCell::create(conversation, nullptr)->showReadPopUp();
     std::vector<size_t> sizes;
     std::vector<int> keys;
-    for (const auto& [key, list] : mails()->chatMailArrays) {
+    for (const auto& [key, list] : mails()->pendingMailMsgs) {
         keys.push_back(key);
         sizes.push_back(list->count());
     }

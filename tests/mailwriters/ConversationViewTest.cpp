@@ -193,7 +193,7 @@ TEST_F(ConversationViewTest, SendingTitlesByCharactersAndEmptiesTheInputOnlyWhen
 
 TEST_F(ConversationViewTest, ARefusedSendKeepsWhatWasTyped) {
     HVRMailInfo* record = conversation(chats(1), 1);
-    record->displayName.clear();  // a conversation with no name to send to
+    record->senderLabel.clear();  // a conversation with no name to send to
     HVRMailViewDlg* view = openWithNia();
     ASSERT_NE(view, nullptr);
     view->getInputField()->setText("still here");
@@ -205,7 +205,7 @@ TEST_F(ConversationViewTest, ARefusedSendKeepsWhatWasTyped) {
 
     // An empty text is refused and sends nothing either.
     dialogs()->removeDialog(question());
-    record->displayName = "Nia";
+    record->senderLabel = "Nia";
     view->getInputField()->setText("");
     view->onPostBtnClick(nullptr, Control::EventType::TOUCH_UP_INSIDE);
     pumpFrames(3);

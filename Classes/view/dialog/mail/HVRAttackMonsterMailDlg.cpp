@@ -103,7 +103,7 @@ void HVRAttackMonsterMailDlg::onEnter() {
     setTouchEnabled(true);
     notices()->addObserver(this, &HVRAttackMonsterMailDlg::refreshView, notice::kMailContentRead);
     notices()->addObserver(this, &HVRAttackMonsterMailDlg::refreshView, notice::kMailGetRewardRefresh);
-    setTitleName(m_mail->displayName);
+    setTitleName(m_mail->senderLabel);
 }
 
 void HVRAttackMonsterMailDlg::onExit() {

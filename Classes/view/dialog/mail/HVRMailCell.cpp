@@ -52,7 +52,7 @@ bool HVRMailCell::init(HVRMailInfo* mail, TableView* table) {
 void HVRMailCell::refreshView() {
     if (!m_mail) return;
     HVRMailInfo& mail = *m_mail;
-    std::string name = mail.displayName;
+    std::string name = mail.senderLabel;
     if (mail.type != 21 && !mail.alliance.empty()) name = "(" + mail.alliance + ")" + name;
     if (mail.type == 23 || mail.type == 24) name = "[MOD]" + name;
     if (mail.type == 17) name = text("103738");

@@ -116,7 +116,7 @@ void HVRResourceMailDlg::onEnter() {
     HVRBaseDialog::onEnter();
     setTouchEnabled(true);
     notices()->addObserver(this, &HVRResourceMailDlg::refresh, notice::kMailContentRead);
-    setTitleName(m_mail->displayName);
+    setTitleName(m_mail->senderLabel);
     // Taken away on leaving, so drawn again on coming back from the go-back stack.
     addPointPicture();
 }

@@ -111,7 +111,7 @@ bool OccupyMailPopUpView::initWith(HVRMailInfo* mail) {
 void OccupyMailPopUpView::onEnter() {
     HVRBaseDialog::onEnter();
     notices()->addObserver(this, &OccupyMailPopUpView::refresh, notice::kMailContentRead);
-    setTitleName(m_mail->displayName);
+    setTitleName(m_mail->senderLabel);
 }
 
 void OccupyMailPopUpView::onExit() {
