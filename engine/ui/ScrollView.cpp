@@ -72,11 +72,26 @@ Vec2 ScrollView::minContainerOffset() const {
                 std::min(0.0f, view.height - content.height * _container->getScaleY()));
 }
 
+namespace {
+
+// One axis: inside [low, high]; with no room (low >= high) the resting offset, kept within the
+// view (between 0 and the view's length less the content's).
+float clampedAxis(float offset, float low, float high, float rest, float room) {
+    if (low >= high) return std::min(std::max(rest, std::min(0.0f, room)), std::max(0.0f, room));
+    return std::min(std::max(offset, low), high);
+}
+
+}  // namespace
+
 Vec2 ScrollView::clampedOffset(const Vec2& offset) const {
-    Vec2 low = minContainerOffset();
-    Vec2 high = maxContainerOffset();
-    // A table may answer a minimum above its maximum; the maximum wins then.
-    return Vec2(std::min(std::max(offset.x, low.x), high.x), std::min(std::max(offset.y, low.y), high.y));
+    const Vec2 low = minContainerOffset();
+    const Vec2 high = maxContainerOffset();
+    const Size& view = getViewSize();
+    const Size content = _container ? Size(_container->getContentSize().width * _container->getScaleX(),
+                                           _container->getContentSize().height * _container->getScaleY())
+                                    : Size::ZERO;
+    return Vec2(clampedAxis(offset.x, low.x, high.x, _restOffset.x, view.width - content.width),
+                clampedAxis(offset.y, low.y, high.y, _restOffset.y, view.height - content.height));
 }
 
 void ScrollView::tellScrolled() {
@@ -85,6 +100,7 @@ void ScrollView::tellScrolled() {
 
 void ScrollView::setContentOffset(const Vec2& offset, bool animated) {
     if (!_container) return;
+    if (!_draggingOffset) _restOffset = offset;
     if (animated) {
         setContentOffsetInDuration(offset, kBounceDuration);
         return;
@@ -96,6 +112,7 @@ void ScrollView::setContentOffset(const Vec2& offset, bool animated) {
 
 void ScrollView::setContentOffsetInDuration(const Vec2& offset, float duration) {
     if (!_container) return;
+    if (!_draggingOffset) _restOffset = offset;
     stopScrolling();
     _animating = true;
     auto* move = MoveTo::create(std::max(0.0f, duration), offset);
@@ -218,7 +235,9 @@ void ScrollView::onTouchMoved(Touch* touch, Event*) {
     _touchPoint = point;
     _touchMoved = true;
     _scrollDistance = move;
+    _draggingOffset = true;
     setContentOffset(getContentOffset() + move);
+    _draggingOffset = false;
 }
 
 void ScrollView::onTouchEnded(Touch* touch, Event*) {
