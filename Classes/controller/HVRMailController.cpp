@@ -1098,19 +1098,26 @@ void HVRMailController::searchPlayer(const std::string& name) {
 }
 
 void HVRMailController::removeMailDialog(const std::string& uid, const std::string& messageUid, const std::string&) {
-    HVRMailInfo* conversation = heldMail(uid);
-    if (!conversation) return;
-    engine::Array& messages = messagesOf(*conversation);
-    for (size_t i = 0; i < messages.count(); ++i) {
-        auto* message = dynamic_cast<HVRMailDialogInfo*>(messages.objectAtIndex(i));
-        if (!message || message->uid != messageUid) continue;
-        messages.removeObjectAtIndex(i);
-        lower(&conversation->totalNum);
-        if (messages.count() == 0) lower(&counters().perT);
-        break;
-    }
-    removeMailFromServer(messageUid, 1);
-    post(notice::kMailListDelete);
+    if (!heldMail(uid)) return;
+    // The message leaves on the server's word: a refused or unanswered deletion keeps it.
+    auto* command = new MailDeleteCommand(messageUid, 1);
+    command->setSuccessCallback(engine::CallFuncO::create(
+        [uid, messageUid](engine::Ref*) {
+            if (HVRMailInfo* conversation = heldMail(uid)) {
+                engine::Array& messages = messagesOf(*conversation);
+                for (size_t i = 0; i < messages.count(); ++i) {
+                    auto* message = dynamic_cast<HVRMailDialogInfo*>(messages.objectAtIndex(i));
+                    if (!message || message->uid != messageUid) continue;
+                    messages.removeObjectAtIndex(i);
+                    lower(&conversation->totalNum);
+                    if (messages.count() == 0) lower(&counters().perT);
+                    break;
+                }
+            }
+            post(notice::kMailListDelete);
+        },
+        nullptr));
+    command->sendAndRelease();
 }
 
 void HVRMailController::removeDialogMail(const std::string&, const std::string& uid, int index) {

@@ -354,7 +354,8 @@ void HVRMailController::addMailFromAndroidToList(engine::Dictionary* dict, bool 
         case 9: refreshOcupyContnet(uid, detail); break;
         case 12: refreshDiGongContnet(uid, detail); break;
         case 14:
-            detail->setObject(parseTrapText(R::getString(detail, "trap")), "trap");
+            // The trap comes beside the detail, as the text of the handed-over dictionary.
+            detail->setObject(parseTrapText(R::getString(dict, "trap")), "trap");
             refreshExploreContnet(uid, detail);
             break;
         case 17: refreshAllianceInviteContnet(uid, detail); break;

@@ -157,9 +157,9 @@ TEST_F(MailPushesTest, LeavingReadsAndDeletingLowersTheCounts) {
     EXPECT_EQ(conversation->unread, 0);
 
     mails()->removeMailDialog("c-9", "m0", "1");
-    EXPECT_EQ(count().perT, 1);
-    EXPECT_NE(mail("c-9"), nullptr) << "the conversation stays";
     ASSERT_TRUE(waitFor("mail.delete", 1));
+    EXPECT_EQ(count().perT, 1) << "lowered on the server's success";
+    EXPECT_NE(mail("c-9"), nullptr) << "the conversation stays";
 
     server.setReply("chatMail.delete", {{"errorCode", "E100001"}});
     mails()->removeDialogMail("u9", "c-9", 4);

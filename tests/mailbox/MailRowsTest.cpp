@@ -65,6 +65,40 @@ TEST_F(MailRowsTest, TheBadgeShowsTheCountOrTheUnreadDot) {
     EXPECT_FALSE(moderator->unreadNumText()->isVisible());
 }
 
+// A conversation and a report folder are unread while they hold unread messages or reports: the
+// record takes the status its row shows, in both directions.
+TEST_F(MailRowsTest, TheRowWritesTheStatusItShowsIntoTheRecord) {
+    struct Case {
+        const char* uid;
+        json fields;
+        int status;  ///< the record's status once its row is drawn
+        bool dot;    ///< the unread dot or badge shows
+    };
+    json readTalk = conversationOf("c-read", 0, 1, 0);
+    readTalk["unread"] = "0";
+    json newTalk = conversationOf("c-new", 0, 1, 1);
+    newTalk["unread"] = "2";
+    json readFolder = mailOf("f18-read", 18, 0);
+    readFolder["unread"] = "0";
+    json newFolder = mailOf("f5-new", 5, 1);
+    newFolder["unread"] = "4";
+    json system = mailOf("s-own", 11, 0);
+    const Case cases[] = {{"c-read", readTalk, 1, false},
+                          {"c-new", newTalk, 0, true},
+                          {"f18-read", readFolder, 1, false},
+                          {"f5-new", newFolder, 0, true},
+                          {"s-own", system, 0, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.uid);
+        HVRMailInfo* record = held(c.fields);
+        ASSERT_NE(record, nullptr);
+        HVRMailCell* row = HVRMailCell::create(record, nullptr);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(record->status, c.status);
+        EXPECT_EQ(row->unreadNumBG()->isVisible(), c.dot);
+    }
+}
+
 // The age: a minute below 60 s (a time to come too), minutes, hours, a day, the month-day from
 // two days on; the same on both kinds of row.
 TEST_F(MailRowsTest, TheAgeTextFollowsTheWorldClock) {
@@ -225,6 +259,24 @@ TEST_F(MailRowsTest, ChannelListsOrderTheirMailsAndPageByTheirOwnList) {
     EXPECT_TRUE(announcements->getNoMailLabel()->isVisible());
     EXPECT_EQ(announcements->getNoMailLabel()->getString(), "No mail");
     EXPECT_FALSE(MailSystemListPopUp::create(5)->getNoMailLabel()->isVisible());
+}
+
+// An empty page brings the channel list back to its start; a page with mails keeps the rows the
+// player saw in place.
+TEST_F(MailRowsTest, AnEmptyPageTakesTheChannelListBackToItsStart) {
+    for (int i = 0; i < 12; ++i) held(mailOf("f" + std::to_string(i), 4, 1, 100 + i))->isDetailLoaded = true;
+    counts().fightT = 40;
+    MailSystemListPopUp* fights = MailSystemListPopUp::create(4);
+    ASSERT_NE(fights, nullptr);
+    dialogs()->addDialogInView(fights, true);
+    pumpFrames(2);
+    TableView* table = fights->getTable();
+    ASSERT_NE(table, nullptr);
+    ASSERT_LT(table->minContainerOffset().y, -100) << "the rows overflow the view";
+    table->setContentOffset(Vec2(0, -100));
+    postNotice(notice::kMailListAdd, Integer::create(0));
+    EXPECT_EQ(table->getContentOffset(), Vec2(0, 0));
+    EXPECT_EQ(fights->getSpinner(), nullptr);
 }
 
 TEST_F(MailRowsTest, DeletingTheOnlyRowClosesTheChannelList) {

@@ -306,7 +306,9 @@ void HVRMailViewDlg::sendReloadMoreMail() {
     addLoadingAni();
     const HVRMailInfo& conversation = *m_conversation;
     const int held = conversation.dialogs ? static_cast<int>(conversation.dialogs->count()) : 0;
-    (new MailDialogReadBatchCommand(conversation.fromUid, conversation.uid, held, kPageSize))->sendAndRelease();
+    auto* command = new MailDialogReadBatchCommand(conversation.fromUid, conversation.uid, held, kPageSize);
+    command->setFailCallback(m_alive.callback([](HVRMailViewDlg* view, Ref*) { view->removeLoadingAni(); }));
+    command->sendAndRelease();
 }
 
 void HVRMailViewDlg::addLoadingAni() {

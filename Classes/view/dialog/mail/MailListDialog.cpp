@@ -234,6 +234,14 @@ void MailListDialog::refreshAddList(Ref* object) {
     removeLoadingAni();
     m_addedCount = std::max(0, count->getValue());
     generateDataArr();
+    if (m_addedCount == 0 && resetsOnEmptyPage()) {
+        if (m_table) {
+            m_table->reloadData();
+            m_table->setContentOffset(Vec2::ZERO);
+        }
+        if (m_noMail) m_noMail->setVisible(showsNoMail());
+        return;
+    }
     if (m_allSelected) {
         m_allSelected = false;
         HVRMailController::getInstance()->clearOpMails();

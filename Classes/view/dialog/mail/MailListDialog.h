@@ -100,6 +100,8 @@ protected:
     virtual bool showsNoMail() const { return m_rows.empty(); }
     // A row was deleted and none is left: the channel list closes.
     virtual bool closesWhenEmpty() const { return false; }
+    // An empty page arrived: the channel list goes back to its start (offset (0, 0)).
+    virtual bool resetsOnEmptyPage() const { return false; }
     // The delete confirmed.
     virtual void onDeleteConfirmed();
     // A release that may load a page: the mail box's moved up by 10 or more, the channel list's
