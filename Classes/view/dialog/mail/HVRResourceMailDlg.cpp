@@ -186,7 +186,7 @@ void HVRResourceMailDlg::onTouchEnded(Touch* touch, Event*) {
 }
 
 void HVRResourceMailDlg::onPosClick(Ref*, Control::EventType) {
-    HVRReportActions::jumpToTile(m_mail->pointId, false);
+    HVRReportActions::jumpToTile(m_mail->pointId);
 }
 
 void HVRResourceMailDlg::onDeleteClick(Ref*, Control::EventType) {

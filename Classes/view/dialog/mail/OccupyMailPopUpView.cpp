@@ -240,7 +240,7 @@ void OccupyMailPopUpView::placeContent() {
 
 // Unlike the scout report's jump, a pending return to the Java chat stays.
 void OccupyMailPopUpView::onBtnPosClick(Ref*, Control::EventType) {
-    HVRReportActions::jumpToTile(m_mail->occupyPointId, false);
+    HVRReportActions::jumpToTile(m_mail->occupyPointId);
 }
 
 void OccupyMailPopUpView::onDeleteClick(Ref*, Control::EventType) {
