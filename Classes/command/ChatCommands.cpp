@@ -611,10 +611,14 @@ GetChatRoomMsgCommand::GetChatRoomMsgCommand(bool, int seqId, int count, const s
     putParam("count", Integer::create(count));
 }
 
+bool GetChatRoomMsgCommand::matchesReply(Dictionary*, Dictionary*) const {
+    return mailBox()->getChatRoomEnable() && knownRoomMail(m_id);
+}
+
 void GetChatRoomMsgCommand::onSuccess(Dictionary* params) {
     HVRMailController* mails = mailBox();
     HVRMailInfo* mail = knownRoomMail(m_id);
-    if (!mails->getChatRoomEnable() || !mail) return;
+    if (!mail) return;
     Array* messages = R::findArray(params, "msg");
     if (!messages) {
         ChatServiceTarvel::postNoMoreMessage(3);
