@@ -41,10 +41,7 @@ bool isText(const engine::Dictionary* d, const char* key) {
 }
 
 // The tile of a world index; an index off the map reads as the tile (1, 1).
-engine::Vec2 worldTile(int index) {
-    const engine::Vec2 tile = HVRWorldMapData::tileOfIndex(index);
-    return tile.x < 0 ? engine::Vec2(1, 1) : tile;
-}
+engine::Vec2 worldTile(int index) { return HVRWorldController::getInstance()->getPointByIndex(index); }
 
 std::string coordinateText(engine::Vec2 point) {
     return std::to_string(static_cast<int64_t>(point.x)) + "_" + std::to_string(static_cast<int64_t>(point.y));
