@@ -7,6 +7,7 @@
 #include "Ext/GUI/CCTableViewTouchIFCell.h"
 #include "Ext/GUI/HVRTableViewDelegate.h"
 #include "Ext/HVRSafeObject.h"
+#include "Ext/HVRWeakCallback.h"
 #include "model/HVRAllianceRankInfo.h"
 #include "view/dialog/HVRBaseDialog.h"
 #include "view/dialog/rank/HVRRankFrame.h"
@@ -86,7 +87,8 @@ public:
     void refreashData(engine::Ref* object);
     void onTipBtnClick(engine::Ref* sender, engine::Control::EventType event);
 
-    // Searches the row's alliance unless a search is in flight; false when none was sent.
+    // Searches the row's alliance unless a search is in flight; false when none was sent. An
+    // answer after the dialog has gone opens nothing.
     bool lookUpAlliance(const HVRAllianceRankInfo* row);
     // The search's success: opens the entry of "list" whose "uid" is the row's; nothing without one.
     void showAllianceInfo(engine::Ref* result);
@@ -123,4 +125,5 @@ private:
     std::string m_lookUpUid;        ///< the uid of the row searched for
     HVRSafeObject<engine::Array> m_rows;
     std::vector<HVRSafeObject<HVRAllianceRankInfo>> m_list;
+    HVRAliveToken<HVRAllianceRankDlg> m_alive{this};
 };
