@@ -134,7 +134,7 @@ TEST_F(WorldTileTouchTest, EveryRuinTapTellsTheGuideAndTheScreen) {
         const size_t screens = HVRGATrackingController::changedScreens().size();
         const int told = guide.count(notice::kGuideIndexChange);
         EXPECT_EQ(tap(put(6)), open ? "HVRMonsterTile" : "");
-        EXPECT_EQ(guide.count(notice::kGuideIndexChange), told + 1);
+        ASSERT_EQ(guide.count(notice::kGuideIndexChange), told + 1);
         EXPECT_EQ(guide.objectsOf(notice::kGuideIndexChange).back(), "WL_relic");
         ASSERT_EQ(HVRGATrackingController::changedScreens().size(), screens + 1);
         EXPECT_EQ(HVRGATrackingController::changedScreens().back(), "Ruin");
