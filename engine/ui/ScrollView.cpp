@@ -74,10 +74,13 @@ Vec2 ScrollView::minContainerOffset() const {
 
 namespace {
 
-// One axis: inside [low, high]; with no room (low >= high) the resting offset, kept within the
-// view (between 0 and the view's length less the content's).
+constexpr float kEdgeSlack = 0.5f;  ///< an offset this close to the far edge's is that edge's
+
+// One axis: inside [low, high]. With no room to scroll (low >= high) the container rests at the
+// near edge (0), or at the far edge (the view's length less the content's) when the owner's
+// resting offset put it there or beyond.
 float clampedAxis(float offset, float low, float high, float rest, float room) {
-    if (low >= high) return std::min(std::max(rest, std::min(0.0f, room)), std::max(0.0f, room));
+    if (low >= high) return room > 0 && rest >= room - kEdgeSlack ? room : 0.0f;
     return std::min(std::max(offset, low), high);
 }
 
@@ -100,7 +103,7 @@ void ScrollView::tellScrolled() {
 
 void ScrollView::setContentOffset(const Vec2& offset, bool animated) {
     if (!_container) return;
-    if (!_draggingOffset) _restOffset = offset;
+    if (isOwnersOffset()) _restOffset = offset;
     if (animated) {
         setContentOffsetInDuration(offset, kBounceDuration);
         return;
@@ -112,7 +115,7 @@ void ScrollView::setContentOffset(const Vec2& offset, bool animated) {
 
 void ScrollView::setContentOffsetInDuration(const Vec2& offset, float duration) {
     if (!_container) return;
-    if (!_draggingOffset) _restOffset = offset;
+    if (isOwnersOffset()) _restOffset = offset;
     stopScrolling();
     _animating = true;
     auto* move = MoveTo::create(std::max(0.0f, duration), offset);
@@ -235,9 +238,7 @@ void ScrollView::onTouchMoved(Touch* touch, Event*) {
     _touchPoint = point;
     _touchMoved = true;
     _scrollDistance = move;
-    _draggingOffset = true;
     setContentOffset(getContentOffset() + move);
-    _draggingOffset = false;
 }
 
 void ScrollView::onTouchEnded(Touch* touch, Event*) {

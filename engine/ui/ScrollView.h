@@ -26,9 +26,10 @@ public:
 // be larger. The container is the view's child with its lower-left corner at the content offset.
 // The bounds run from minContainerOffset() (the container's top or right edge at the view's) to
 // maxContainerOffset() ((0, 0): its lower-left corner at the view's). Along an axis where the
-// container is no longer than the view (the bounds leave no room) it rests where its owner's last
-// setContentOffset put it, kept within the view (from (0, 0) to its top or right edge at the
-// view's): a resize keeps it there and a drag springs back to it. Nothing is clipped headlessly.
+// container is no longer than the view (the bounds leave no room) it rests at its lower or left
+// edge, or at the view's top or right edge when its owner's last setContentOffset put it there
+// (the offset view minus container) or beyond: a resize keeps that edge and a drag springs back to
+// it. Nothing is clipped headlessly.
 //
 // Touches: a touch that begins inside the view (while it and its ancestors are visible) is taken
 // (and swallowed unless told otherwise); at most two at once. With one finger the moves drag the container along the
@@ -82,7 +83,7 @@ public:
 
     // Without animation the offset is set at once (kept inside the bounds unless bounceable) and
     // the delegate told; with it, the container moves there in kBounceDuration. Stops a glide.
-    // Outside a drag it is also where an axis with no room to scroll rests.
+    // Set while no finger is held, it is also where an axis with no room to scroll rests.
     virtual void setContentOffset(const Vec2& offset, bool animated = false);
     // Moves the container to the offset in `duration` seconds, telling the delegate every frame.
     void setContentOffsetInDuration(const Vec2& offset, float duration);
@@ -144,10 +145,13 @@ protected:
     bool isVisibleWithParents() const;
     // Stops the glide and any animated offset.
     void stopScrolling();
-    // The offset brought inside the bounds; along an axis with no room to scroll, the resting one.
+    // The offset brought inside the bounds; along an axis with no room to scroll, the resting edge.
     Vec2 clampedOffset(const Vec2& offset) const;
     // Where an axis with no room to scroll rests from now on (see the class comment).
     void setRestOffset(const Vec2& offset) { _restOffset = offset; }
+    // An offset set now is the owner's resting one: no finger is held and no glide runs (a pull
+    // effect drawn while the finger moves, or a delegate's answer to a glide, is not).
+    bool isOwnersOffset() const { return _touches.empty() && !_decelerating; }
 
 private:
     void registerListener();
@@ -169,8 +173,7 @@ private:
     std::vector<Touch*> _touches;  ///< held fingers, not retained (the window keeps them while down)
     Vec2 _touchPoint;              ///< the finger (or the two fingers' middle) in the view's space
     Vec2 _scrollDistance;
-    Vec2 _restOffset;              ///< the owner's last offset: where an axis with no room rests
-    bool _draggingOffset = false;  ///< a drag is setting the offset (it is no owner's)
+    Vec2 _restOffset;              ///< the owner's last offset: which edge an axis with no room rests at
     float _touchLength = 0;        ///< distance of the two fingers
     EventListenerTouchOneByOne* _listener = nullptr;  ///< retained; registered while running
 };

@@ -127,8 +127,8 @@ TEST_F(ScrollViewTest, AReleaseGlidesOnSlowingDownAndABouncingViewSpringsBackIns
     view()->touchEnded(3, Vec2(250, 200));
 }
 
-// A container shorter than its view rests where its owner's offset put it (kept within the view):
-// a resize, a relocation and a drag's spring-back leave it there; one never placed rests at (0, 0).
+// A container shorter than its view rests at the view's top when its owner's offset put it there,
+// else at the lower edge as always: a resize, a relocation and a drag's spring-back keep that edge.
 TEST_F(ScrollViewTest, AContainerShorterThanTheViewKeepsTheOffsetItsOwnerSet) {
     ScrollView* scroll = ScrollView::create(Size(200, 200));
     scroll->setDirection(ScrollView::Direction::VERTICAL);
@@ -157,16 +157,24 @@ TEST_F(ScrollViewTest, AContainerShorterThanTheViewKeepsTheOffsetItsOwnerSet) {
     step(1.0f / 60, 120);
     EXPECT_EQ(scroll->getContentOffset(), Vec2(0, 150));
 
-    // Outside the view it is brought to the nearest edge within it; a view that does not bounce
-    // keeps an offset within it as it is set.
+    // An offset its owner sets while a finger is down (a pull effect) is not where it rests.
+    view()->touchBegan(2, Vec2(200, 200));
+    scroll->setContentOffset(Vec2(0, 100));
+    view()->touchEnded(2, Vec2(200, 200));
+    scroll->relocateContainer(false);
+    EXPECT_EQ(scroll->getContentOffset(), Vec2(0, 150));
+
+    // Beyond the top it rests at the top; any offset below the top (a pull effect's overshoot, a
+    // shift that was meant for a longer list) rests at the lower edge, as before.
     scroll->setBounceable(false);
     scroll->setContentOffset(Vec2(0, 400));
     EXPECT_EQ(scroll->getContentOffset(), Vec2(0, 150));
     scroll->setContentOffset(Vec2(0, -30));
     EXPECT_EQ(scroll->getContentOffset(), Vec2(0, 0));
     scroll->setContentOffset(Vec2(0, 60));
-    EXPECT_EQ(scroll->getContentOffset(), Vec2(0, 60));
-    // A smaller view leaves less room: the same offset is brought within it.
+    EXPECT_EQ(scroll->getContentOffset(), Vec2(0, 0));
+    // A smaller view keeps the top at its top.
+    scroll->setContentOffset(Vec2(0, 150));
     scroll->setViewSize(Size(200, 100));
     EXPECT_EQ(scroll->getContentOffset(), Vec2(0, 50));
 

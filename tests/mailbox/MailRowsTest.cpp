@@ -279,6 +279,60 @@ TEST_F(MailRowsTest, AnEmptyPageTakesTheChannelListBackToItsStart) {
     EXPECT_EQ(fights->getSpinner(), nullptr);
 }
 
+// The edit bar moves the list's frame: rows that overflow move with it and stay where they were on
+// the screen; a list that fits its view, even one within 80 of filling it, rests at the lower edge
+// of its view afterwards, as it did.
+TEST_F(MailRowsTest, TheEditBarKeepsTheRowsWhereTheyAre) {
+    auto open = [&](int mails, int total) {
+        data()->mails.clear();
+        for (int i = 0; i < mails; ++i) held(mailOf("e" + std::to_string(i), 4, 1, 100 + i))->isDetailLoaded = true;
+        counts().fightT = total;
+        MailSystemListPopUp* list = MailSystemListPopUp::create(4);
+        if (list) dialogs()->addDialogInView(list, true);
+        pumpFrames(2);
+        return list;
+    };
+    // A list that fits its view with less than the bar's 80 to spare: whole rows, or one row fewer
+    // and the load-more row (60).
+    MailSystemListPopUp* probe = open(1, 1);
+    ASSERT_NE(probe, nullptr);
+    const float view = probe->getTable()->getViewSize().height;
+    dialogs()->removeAllDialog();
+    pumpFrames(2);
+    const int rows = static_cast<int>(view / MailListDialog::kRowHeight);
+    const float spare = view - static_cast<float>(rows * MailListDialog::kRowHeight);
+    int fitting = rows, fittingTotal = rows;
+    if (spare >= 80) fittingTotal = rows + 1;
+    if (spare == 0) fitting = rows - 1;
+    struct Case {
+        const char* name;
+        int mails, total;
+        bool overflows;
+    };
+    for (const Case& c : {Case{"nearly full", fitting, fittingTotal, false}, Case{"long", 12, 12, true}}) {
+        SCOPED_TRACE(c.name);
+        MailSystemListPopUp* list = open(c.mails, c.total);
+        ASSERT_NE(list, nullptr);
+        TableView* table = list->getTable();
+        ASSERT_NE(table, nullptr);
+        const float room = table->getViewSize().height - table->getContainerSize().height;
+        ASSERT_EQ(room < 0, c.overflows);
+        if (!c.overflows) ASSERT_LT(room, 80) << "within the bar's height of filling the view";
+        const float scrolled = c.overflows ? -200.f : 0.f;
+        table->setContentOffset(Vec2(0, scrolled));
+        const float rowsOnScreen = table->getPositionY() + table->getContentOffset().y;
+        postNotice(notice::kMailEditMsg, Integer::create(1));
+        if (c.overflows) EXPECT_EQ(table->getPositionY() + table->getContentOffset().y, rowsOnScreen);
+        table->reloadData();
+        postNotice(notice::kMailEditMsg, Integer::create(0));
+        table->reloadData();
+        EXPECT_EQ(table->getContentOffset().y, scrolled) << "back where it was";
+        EXPECT_EQ(table->getPositionY() + table->getContentOffset().y, rowsOnScreen);
+        dialogs()->removeAllDialog();
+        pumpFrames(2);
+    }
+}
+
 TEST_F(MailRowsTest, DeletingTheOnlyRowClosesTheChannelList) {
     held(mailOf("f1", 4, 1))->isDetailLoaded = true;
     MailSystemListPopUp* list = MailSystemListPopUp::create(4);

@@ -112,6 +112,8 @@ protected:
     }
 
     void refreshDataList();
+    // The table's frame moved by dy (the edit bar came or went): the rows keep their place.
+    void shiftRows(float dy);
     bool getDataContent();
     void addLoadingAni();
     void removeLoadingAni();
