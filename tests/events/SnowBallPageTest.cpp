@@ -63,9 +63,11 @@ protected:
     // The throw's reply keeping the level; the animation then runs its game seconds out.
     void throwAndPlay(bool gold, int level) {
         server.setReply("snowball.throw", {{"snowBall", {{"todayThrowCount", "1"}, {"curLevel", std::to_string(level)}}}});
+        // Counted before the tap: the server may have the throw before the count is read.
+        const size_t before = framesOf("snowball.throw").size();
         if (gold) m_page->onGoldThrowClick();
         else m_page->onResThrowClick();
-        ASSERT_TRUE(waitFor("snowball.throw", framesOf("snowball.throw").size() + 1));
+        ASSERT_TRUE(waitFor("snowball.throw", before + 1));
         pumpUntil([this] { return !m_page->isBusy(); }, 400);
     }
     HVRSafeObject<HVRSnowBallActDlg> m_page;
