@@ -76,25 +76,39 @@ namespace {
 
 constexpr float kEdgeSlack = 0.5f;  ///< an offset this close to the far edge's is that edge's
 
+// Whether an offset puts a container with room to spare at the far edge.
+bool atFarEdge(float offset, float room) { return room > 0 && std::fabs(offset - room) <= kEdgeSlack; }
+
 // One axis: inside [low, high]. With no room to scroll (low >= high) the container rests at the
 // near edge (0), or at the far edge (the view's length less the content's) when the owner's
-// resting offset put it there or beyond.
-float clampedAxis(float offset, float low, float high, float rest, float room) {
-    if (low >= high) return room > 0 && rest >= room - kEdgeSlack ? room : 0.0f;
+// resting offset put it there, then or now.
+float clampedAxis(float offset, float low, float high, float rest, bool restAtFar, float room) {
+    if (low >= high) return room > 0 && (restAtFar || atFarEdge(rest, room)) ? room : 0.0f;
     return std::min(std::max(offset, low), high);
 }
 
 }  // namespace
 
+Vec2 ScrollView::room() const {
+    const Size& view = getViewSize();
+    if (!_container) return Vec2(view.width, view.height);
+    return Vec2(view.width - _container->getContentSize().width * _container->getScaleX(),
+                view.height - _container->getContentSize().height * _container->getScaleY());
+}
+
+void ScrollView::setRestOffset(const Vec2& offset) {
+    const Vec2 spare = room();
+    _restOffset = offset;
+    _restAtFarX = atFarEdge(offset.x, spare.x);
+    _restAtFarY = atFarEdge(offset.y, spare.y);
+}
+
 Vec2 ScrollView::clampedOffset(const Vec2& offset) const {
     const Vec2 low = minContainerOffset();
     const Vec2 high = maxContainerOffset();
-    const Size& view = getViewSize();
-    const Size content = _container ? Size(_container->getContentSize().width * _container->getScaleX(),
-                                           _container->getContentSize().height * _container->getScaleY())
-                                    : Size::ZERO;
-    return Vec2(clampedAxis(offset.x, low.x, high.x, _restOffset.x, view.width - content.width),
-                clampedAxis(offset.y, low.y, high.y, _restOffset.y, view.height - content.height));
+    const Vec2 spare = room();
+    return Vec2(clampedAxis(offset.x, low.x, high.x, _restOffset.x, _restAtFarX, spare.x),
+                clampedAxis(offset.y, low.y, high.y, _restOffset.y, _restAtFarY, spare.y));
 }
 
 void ScrollView::tellScrolled() {
@@ -103,7 +117,7 @@ void ScrollView::tellScrolled() {
 
 void ScrollView::setContentOffset(const Vec2& offset, bool animated) {
     if (!_container) return;
-    if (isOwnersOffset()) _restOffset = offset;
+    if (isOwnersOffset()) setRestOffset(offset);
     if (animated) {
         setContentOffsetInDuration(offset, kBounceDuration);
         return;
@@ -115,7 +129,7 @@ void ScrollView::setContentOffset(const Vec2& offset, bool animated) {
 
 void ScrollView::setContentOffsetInDuration(const Vec2& offset, float duration) {
     if (!_container) return;
-    if (isOwnersOffset()) _restOffset = offset;
+    if (isOwnersOffset()) setRestOffset(offset);
     stopScrolling();
     _animating = true;
     auto* move = MoveTo::create(std::max(0.0f, duration), offset);

@@ -164,11 +164,13 @@ TEST_F(ScrollViewTest, AContainerShorterThanTheViewKeepsTheOffsetItsOwnerSet) {
     scroll->relocateContainer(false);
     EXPECT_EQ(scroll->getContentOffset(), Vec2(0, 150));
 
-    // Beyond the top it rests at the top; any offset below the top (a pull effect's overshoot, a
-    // shift that was meant for a longer list) rests at the lower edge, as before.
+    // Any other offset (a pull's overshoot beyond the top, a shift meant for a longer list) rests
+    // at the lower edge, as before.
     scroll->setBounceable(false);
     scroll->setContentOffset(Vec2(0, 400));
-    EXPECT_EQ(scroll->getContentOffset(), Vec2(0, 150));
+    EXPECT_EQ(scroll->getContentOffset(), Vec2(0, 0));
+    scroll->setContentOffset(Vec2(0, 150.25f));
+    EXPECT_EQ(scroll->getContentOffset(), Vec2(0, 150)) << "the top, within half a point";
     scroll->setContentOffset(Vec2(0, -30));
     EXPECT_EQ(scroll->getContentOffset(), Vec2(0, 0));
     scroll->setContentOffset(Vec2(0, 60));
