@@ -79,11 +79,13 @@ constexpr float kEdgeSlack = 0.5f;  ///< an offset this close to the far edge's 
 // Whether an offset puts a container with room to spare at the far edge.
 bool atFarEdge(float offset, float room) { return room > 0 && std::fabs(offset - room) <= kEdgeSlack; }
 
-// One axis: inside [low, high]. With no room to scroll (low >= high) the container rests at the
-// near edge (0), or at the far edge (the view's length less the content's) when the owner's
-// resting offset put it there, then or now.
+// One axis: inside [low, high] (a table may answer a minimum above its maximum: the maximum wins
+// then). With no room to scroll (low equal to high) the container rests at the near edge (0), or
+// at the far edge (the view's length less the content's) when the owner's resting offset put it
+// there, then or now.
 float clampedAxis(float offset, float low, float high, float rest, bool restAtFar, float room) {
-    if (low >= high) return room > 0 && (restAtFar || atFarEdge(rest, room)) ? room : 0.0f;
+    if (low > high) return high;
+    if (low == high) return room > 0 && (restAtFar || atFarEdge(rest, room)) ? room : low;
     return std::min(std::max(offset, low), high);
 }
 
