@@ -70,7 +70,7 @@ void runMailConversation(DevServer& server, float interval, bool verbose) {
     Director::getInstance()->mainLoop(interval);
     HVRMailInfo* conversation = view->getConversation();
     const size_t held = conversation->dialogs ? conversation->dialogs->count() : 0;
-    std::string line = "mail conversation: " + uid + " with " + conversation->displayName + ", " +
+    std::string line = "mail conversation: " + uid + " with " + conversation->senderLabel + ", " +
                        std::to_string(held) + " held (totalNum " +
                        std::to_string(conversation->totalNum) + "): rows " + rowHeights(view, verbose);
 

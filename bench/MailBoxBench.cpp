@@ -43,7 +43,7 @@ void mailBoxMails(MailMap& mails, int count) {
         mail->status = i % 10 == 0 ? 0 : 1;
         mail->createTime = kMailBoxNow - (i * 7919) % 200000;
         mail->title = "Mail " + std::to_string(i);
-        mail->displayName = "Sender " + std::to_string(i % 37);
+        mail->senderLabel = "Sender " + std::to_string(i % 37);
         mail->fromUid = "u" + std::to_string(i % 37);
         mail->isDetailLoaded = true;
         if (mail->channel == 0) {

@@ -118,7 +118,7 @@ static void BM_MailPushIntoConversation(benchmark::State& state) {
         state,
         [&] {
             HVRGlobalData::shared()->mails.clear();
-            mails->chatMailArrays.clear();
+            mails->pendingMailMsgs.clear();
             HVRMailInfo* conversation = HVRMailInfo::create();
             conversation->uid = "c-9";
             conversation->fromUid = "u9";
@@ -143,7 +143,7 @@ static void BM_MailPushIntoConversation(benchmark::State& state) {
     if (held != static_cast<size_t>(count)) state.SkipWithError("the conversation misses messages");
     state.SetItemsProcessed(state.iterations() * count);
     HVRGlobalData::shared()->mails.clear();
-    mails->chatMailArrays.clear();
+    mails->pendingMailMsgs.clear();
 }
 BENCHMARK(BM_MailPushIntoConversation)->UseManualTime()->Unit(benchmark::kMillisecond);
 HVR_BENCH_ROW("BM_MailPushIntoConversation",

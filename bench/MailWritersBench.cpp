@@ -57,7 +57,7 @@ static void BM_ConversationReload500(benchmark::State& state) {
     startBenchClient(writable, [] { return HVRSceneContainer::create(); });
     HVRMailInfo* conversation = HVRMailInfo::create();
     conversation->uid = conversation->fromUid = "bench-partner";
-    conversation->fromName = conversation->displayName = "Nia";
+    conversation->fromName = conversation->senderLabel = "Nia";
     conversation->dialogs = Array::create();
     std::vector<std::string> texts;
     for (int i = 0; i < count; ++i) {

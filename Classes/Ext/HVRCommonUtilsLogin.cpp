@@ -167,7 +167,7 @@ void HVRCommonUtils::resetData(Dictionary*) {
 
     HVRMailController* mailBox = HVRMailController::getInstance();
     g->forgetMails();
-    mailBox->chatMailArrays.clear();
+    mailBox->pendingMailMsgs.clear();
     ChatServiceSnapshot::shared().clear(ChatServiceSnapshot::Store::kConversation);
     PortActController* port = PortActController::getInstance();
     port->dailyRwdMap.clear();

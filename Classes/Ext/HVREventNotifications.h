@@ -6,6 +6,7 @@ constexpr char kActivityNumChange[] = "activityNumChange";           ///< the se
 constexpr char kActivityScoreChange[] = "activityScoreChange";       ///< an activity's score changed
 constexpr char kPortTimeExchange[] = "port.time.exchange";           ///< the online-time data changed
 constexpr char kPortDataInit[] = "port.data.init";                   ///< online-time data for the port dialog (int 1)
+constexpr char kPortSignInInit[] = "port.signIn.init";               ///< the sign-in days arrived (for the port dialog)
 constexpr char kPortLoginRdEnd[] = "port.loginRd.end";               ///< a sign-in claim ended (int: day)
 constexpr char kPortVipLoginRdEnd[] = "port.vip.loginRd.end";        ///< a VIP sign-in claim ended (int: day)
 constexpr char kCompTimeForPalyRefresh[] = "comp.time.for.paly.refresh";  ///< the task states changed

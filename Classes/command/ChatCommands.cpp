@@ -211,9 +211,9 @@ private:
                 }
             }
             if (mail->fromUid.empty()) continue;
-            if (ordinary->count() > 0) chat()->notifyMsgToAndroid(ordinary, 2, mail->fromUid, mail->displayName, false);
+            if (ordinary->count() > 0) chat()->notifyMsgToAndroid(ordinary, 2, mail->fromUid, mail->senderLabel, false);
             if (moderator->count() > 0)
-                chat()->notifyMsgToAndroid(moderator, 2, mail->fromUid, mail->displayName, true);
+                chat()->notifyMsgToAndroid(moderator, 2, mail->fromUid, mail->senderLabel, true);
         }
         std::string entry = "2";
         if (ordinaryTime != -1) entry += "|" + fromUid + "|" + std::to_string(ordinaryTime) + "|-1";
@@ -544,10 +544,10 @@ void CreateChatRoomCommand::onSuccess(Dictionary* params) {
             ChatServiceTarvel::m_channelType = 3;
             ChatServiceTarvel::m_isNoticItemUsed = 0;
             mails->setOldOpenMailInfo(mail);
-            ChatServiceTarvel::setMailInfo(id.c_str(), mail->uid.c_str(), mail->displayName.c_str(), 35);
+            ChatServiceTarvel::setMailInfo(id.c_str(), mail->uid.c_str(), mail->senderLabel.c_str(), 35);
             ChatServiceTarvel::onCreateChatroomSuccess();
         } else {
-            ChatServiceTarvel::setMailInfo(id.c_str(), mail->uid.c_str(), mail->displayName.c_str(), 35);
+            ChatServiceTarvel::setMailInfo(id.c_str(), mail->uid.c_str(), mail->senderLabel.c_str(), 35);
             if (ChatServiceTarvel::isChatShowing) ChatServiceTarvel::exitChatActivityFromTarvel();
             ChatServiceTarvel::m_channelType = 3;
             ChatServiceTarvel::m_isNoticItemUsed = 0;
@@ -609,10 +609,14 @@ GetChatRoomMsgCommand::GetChatRoomMsgCommand(bool, int seqId, int count, const s
     putParam("count", Integer::create(count));
 }
 
+bool GetChatRoomMsgCommand::matchesReply(Dictionary*, Dictionary*) const {
+    return mailBox()->getChatRoomEnable() && knownRoomMail(m_id);
+}
+
 void GetChatRoomMsgCommand::onSuccess(Dictionary* params) {
     HVRMailController* mails = mailBox();
     HVRMailInfo* mail = knownRoomMail(m_id);
-    if (!mails->getChatRoomEnable() || !mail) return;
+    if (!mail) return;
     Array* messages = R::findArray(params, "msg");
     if (!messages) {
         ChatServiceTarvel::postNoMoreMessage(3);

@@ -195,12 +195,15 @@ private:
 };
 
 // "chat.room.msg" {id, seqId, count}: older messages of a room (fewer than 20: no more data).
+// While chat rooms are off, or without the room's record, a reply is not claimed: it goes on to
+// the next command and the push dispatcher.
 class GetChatRoomMsgCommand : public CommandBase {
 public:
     GetChatRoomMsgCommand(bool flag, int seqId, int count, const std::string& id);
 
 protected:
     ErrorTest errorTest() const override { return kNoErrorTest; }
+    bool matchesReply(engine::Dictionary* reply, engine::Dictionary* params) const override;
     void onSuccess(engine::Dictionary* params) override;
 
 private:

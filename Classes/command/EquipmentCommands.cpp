@@ -8,10 +8,12 @@
 #include "Ext/HVRHeroNotifications.h"
 #include "Ext/HVRNotificationCenter.h"
 #include "Ext/HVRStoreNotifications.h"
+#include "Ext/HVRWorkshopNotifications.h"
 #include "command/NetResult.h"
 #include "controller/HVRDialogController.h"
 #include "controller/HVREQUMController.h"
 #include "controller/HVREquipmentController.h"
+#include "controller/HVRNetController.h"
 #include "controller/HVRQueueController.h"
 #include "model/HVRDictReader.h"
 #include "model/HVRGlobalData.h"
@@ -47,6 +49,10 @@ HVREquipmentCmd::HVREquipmentCmd(int method) : CommandBase(kWorkshop, kCheckName
     putParam("method", Integer::create(method));
 }
 
+bool HVREquipmentCmd::isBusy() {
+    return HVRNetController::shared()->checkIsAlreadyInQueue(kCheckName, kWorkshop, nullptr);
+}
+
 bool HVREquipmentCmd::matchesReply(Dictionary*, Dictionary* params) const {
     return !R::hasValue(params, "method") || R::getInt(params, "method") == HVR_EQUIP_COMMAND_TYPE;
 }
@@ -67,12 +73,22 @@ CompoundPartsCommand::CompoundPartsCommand(int partId, bool batch) : HVREquipmen
 
 void CompoundPartsCommand::onSuccess(Dictionary* params) { workshop()->retCompoundParts(params); }
 
+void CompoundPartsCommand::failUnanswered(Ref* result) {
+    HVREquipmentCmd::failUnanswered(result);
+    post(notice::kMateCreateFailed);
+}
+
 CompoundMaterialCommand::CompoundMaterialCommand(int materialId, bool batch) : HVREquipmentCmd(4) {
     putParam("materialId", Integer::create(materialId));
     putParam("isBatch", Integer::create(batch ? 1 : 0));
 }
 
 void CompoundMaterialCommand::onSuccess(Dictionary* params) { workshop()->retMaterialCreate(params); }
+
+void CompoundMaterialCommand::failUnanswered(Ref* result) {
+    HVREquipmentCmd::failUnanswered(result);
+    post(notice::kMateCreateFailed);
+}
 
 InstallPartCommand::InstallPartCommand(int materialId, const std::string& equipId) : HVREquipmentCmd(5) {
     putParam("materialId", Integer::create(materialId));

@@ -19,6 +19,8 @@ class HVREquipmentCmd : public CommandBase {
 public:
     explicit HVREquipmentCmd(int method);
     int getMethod() const { return HVR_EQUIP_COMMAND_TYPE; }
+    // A workshop request waits or is in flight: one sent now would be dropped.
+    static bool isBusy();
 
 protected:
     bool matchesReply(engine::Dictionary* reply, engine::Dictionary* params) const override;
@@ -46,19 +48,23 @@ protected:
     void onSuccess(engine::Dictionary* params) override;
 };
 
-// 3: combines parts ("partId", "isBatch"); retCompoundParts.
+// 3: combines parts ("partId", "isBatch"); retCompoundParts. Never answered, it posts
+// "msg.mate.crt.fail" as a refusal does.
 class CompoundPartsCommand : public HVREquipmentCmd {
 public:
     CompoundPartsCommand(int partId, bool batch);
+    void failUnanswered(engine::Ref* result) override;
 
 protected:
     void onSuccess(engine::Dictionary* params) override;
 };
 
-// 4: combines materials ("materialId", "isBatch"); retMaterialCreate.
+// 4: combines materials ("materialId", "isBatch"); retMaterialCreate. Never answered, it posts
+// "msg.mate.crt.fail" as a refusal does.
 class CompoundMaterialCommand : public HVREquipmentCmd {
 public:
     CompoundMaterialCommand(int materialId, bool batch);
+    void failUnanswered(engine::Ref* result) override;
 
 protected:
     void onSuccess(engine::Dictionary* params) override;

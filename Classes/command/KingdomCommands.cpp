@@ -419,11 +419,11 @@ void KingdomExecCommand::onSuccess(Dictionary* params) {
     callSuccess(NetResult::createWithSuccess(params));
 }
 
-// A failure is a server error (the error's text), not the success code.
+// A failure is a server error without data, not the success code.
 NetResult* KingdomExecCommand::onError(Dictionary* params) {
     removeWaitInterface();
     showErrorText(params);
-    return NetResult::createWithFail(params);
+    return NetResult::createWithFail(nullptr);
 }
 
 KingsGiftPostCommand::KingsGiftPostCommand(const std::string& toUserId, const std::string& presentId,

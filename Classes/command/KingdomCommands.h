@@ -287,8 +287,8 @@ protected:
 
 // "kingdom.king.exec": a king's order of a type; the sender puts "type" and its values (0
 // appoints and 1 removes: "uid", "posId"; 2 "banner"; 3 "name"; 4 "resType"; 5 "palace"). An
-// error shows its text and fails as a server error; a success hands the params on; a reply
-// without params is refused and fails the same way. The wait spinner goes in every case.
+// error shows its text and fails as a server error without data; a success hands the params on;
+// a reply without params is refused and fails the same way. The wait spinner goes in every case.
 class KingdomExecCommand : public CommandBase {
 public:
     KingdomExecCommand() : CommandBase("kingdom.king.exec", kNoCheck) {}
@@ -363,13 +363,15 @@ protected:
 
 // "get.monster.point": the explore points the server offers (no parameters). The reply posts
 // "MSG_EXPLORE_PT_BACK" with its array "points"; an error (its text shown), a reply whose "points"
-// is missing or no array, and a request never answered post it with nothing.
+// is missing or no array, and a request never answered post it with nothing. A reply without a
+// params dictionary is claimed and does nothing.
 class HVRAllianceExploreCommand : public CommandBase {
 public:
     HVRAllianceExploreCommand() : CommandBase("get.monster.point") {}
     void failUnanswered(engine::Ref* result) override;
 
 protected:
+    bool requiresParams() const override { return true; }
     void onSuccess(engine::Dictionary* params) override;
     NetResult* onError(engine::Dictionary* params) override;
 };

@@ -274,8 +274,9 @@ private:
     int m_offset;
 };
 
-// "mail.save.batch", "mail.read.status.betch" (so spelled): no screen sends them; the sender puts
-// the parameters. Replies are only claimed.
+// "mail.save.batch", "mail.read.status.betch" (so spelled) and "mail.save" by MailBlockCommand: no
+// screen sends them; the sender puts the parameters. A reply is claimed; an error shows its text
+// and calls nobody; a success does nothing.
 class MailBatchSaveCommand : public CommandBase {
 public:
     MailBatchSaveCommand() : CommandBase("mail.save.batch", kNoCheck) {}
@@ -287,6 +288,14 @@ protected:
 class MailReadStatusBatchCommand : public CommandBase {
 public:
     MailReadStatusBatchCommand() : CommandBase("mail.read.status.betch", kNoCheck) {}
+
+protected:
+    void onSuccess(engine::Dictionary*) override {}
+};
+
+class MailBlockCommand : public CommandBase {
+public:
+    MailBlockCommand() : CommandBase("mail.save", kNoCheck) {}
 
 protected:
     void onSuccess(engine::Dictionary*) override {}

@@ -97,7 +97,8 @@ void ChristmasActController::endGetSnowActData(const Dictionary* d) {
     count("maxThrowCount", maxThrowCount);
     if (const Dictionary* snowBall = R::findDict(d, "snowBall")) {
         if (R::readIfPresent(snowBall, "todayThrowCount", todayThrowCount)) todayThrowCount = std::max(0, todayThrowCount);
-        if (R::readIfPresent(snowBall, "curLevel", curLevel)) curLevel = std::max(0, curLevel);
+        // A level is 1 to 5 (0 only until the first reply).
+        if (R::readIfPresent(snowBall, "curLevel", curLevel)) curLevel = std::min(5, std::max(1, curLevel));
     }
     R::readIfPresent(d, "refreshTime", snowRefreshTime);
     count("goldThrowMultiply", goldThrowMultiply);

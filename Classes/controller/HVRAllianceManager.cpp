@@ -164,7 +164,8 @@ void HVRAllianceManager::endTeleport(const std::string& mailUid) {
     auto& mails = HVRGlobalData::shared()->mails;
     auto found = mails.find(mailUid);
     if (found == mails.end() || !found->second || found->second->type != kTeleportInvitationMailType) return;
-    found->second->deal = 1;
+    // The invitation is answered: its buttons stay off when the mail opens again.
+    found->second->teleportDeal = 1;
 }
 
 void HVRAllianceManager::openYuanYunView(int tileIndex) {

@@ -380,6 +380,7 @@ std::vector<float> HVREquipmentController::makeEquipmentPro(int, const std::vect
 // ---------------------------------------------------------------- requests
 
 bool HVREquipmentController::startCreateEquipment(int makeId, const std::vector<int>& materialIds, bool instant) {
+    if (HVREquipmentCmd::isBusy()) return false;
     if (instant)
         (new PromptlyEquipCommand(materialIds, makeId))->sendAndRelease();
     else
@@ -388,6 +389,7 @@ bool HVREquipmentController::startCreateEquipment(int makeId, const std::vector<
 }
 
 bool HVREquipmentController::startDesEquipment(const std::string& uuid) {
+    if (HVREquipmentCmd::isBusy()) return false;
     pendingUuid = uuid;
     auto* command = new EquipRecycleCommand();
     command->putParam("equipId", String::create(uuid));
@@ -396,6 +398,7 @@ bool HVREquipmentController::startDesEquipment(const std::string& uuid) {
 }
 
 bool HVREquipmentController::startTakeOffEquipment(const std::string& uuid) {
+    if (HVREquipmentCmd::isBusy()) return false;
     pendingUuid = uuid;
     auto* command = new DemolishEquipCommand();
     command->putParam("equipId", String::create(uuid));
@@ -404,6 +407,7 @@ bool HVREquipmentController::startTakeOffEquipment(const std::string& uuid) {
 }
 
 bool HVREquipmentController::startPutOnEquipment(const std::string& uuid, int site, int replacedSite) {
+    if (HVREquipmentCmd::isBusy()) return false;
     EQUIP_ON_INFO* piece = getEquipmentByUuid(uuid);
     if (!siteOpen(site) || !piece || piece->isEquipped) return false;
     const HVREquipmentInfo& definition = definitionOf(piece->equipId);
@@ -432,11 +436,13 @@ void HVREquipmentController::demolishPart(int partItemId, const std::string& uui
 }
 
 bool HVREquipmentController::startMaterialCreate(int materialId, bool isBatch) {
+    if (HVREquipmentCmd::isBusy()) return false;
     (new CompoundMaterialCommand(materialId, isBatch))->sendAndRelease();
     return true;
 }
 
 bool HVREquipmentController::compoundParts(int partId, bool isBatch) {
+    if (HVREquipmentCmd::isBusy()) return false;
     (new CompoundPartsCommand(partId, isBatch))->sendAndRelease();
     return true;
 }

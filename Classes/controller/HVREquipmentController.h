@@ -94,6 +94,8 @@ public:
     engine::Color3B getRGBByColor(int) const { return engine::Color3B(255, 174, 0); }
 
     // --- requests ("user.equip"; each sends and returns at once) ---
+    // The ones answering true or false send nothing and answer false while another workshop
+    // request waits or is in flight (the net layer would drop it).
     bool startCreateEquipment(int makeId, const std::vector<int>& materialIds, bool instant);
     bool startDesEquipment(const std::string& uuid);
     bool startTakeOffEquipment(const std::string& uuid);

@@ -136,7 +136,7 @@ void HVRMailController::applyContentsText(const std::string& uid, const std::str
             break;
         }
         case 29: {
-            mail->displayName = text("105305");
+            mail->senderLabel = text("105305");
             const std::vector<std::string> f = fieldsOf(contents, "|");
             if (f.size() >= 5) {
                 std::string name = f[1];
@@ -258,7 +258,7 @@ void HVRMailController::refreshDetectContent(const std::string& uid, engine::Dic
     if (isText(d, "pointType")) mail->pointType = R::getInt(d, "pointType");
     if (R::has(d, "contents") && R::getString(d, "contents") == "114005") {
         mail->pointType = 10000;
-        mail->displayName = text("114102");
+        mail->senderLabel = text("114102");
         mail->title = text("114102");
         mail->contents = text("114005");
         mail->contentText = text("114005");
@@ -311,7 +311,7 @@ void HVRMailController::refreshWorldBossConten(const std::string& uid, engine::D
     HVRMailInfo* mail = mailUnder(uid);
     if (!mail) return;
     mail->bossDetail = d;
-    mail->displayName = text("137451");
+    mail->senderLabel = text("137451");
 }
 
 void HVRMailController::refreshGeneralTrainConten(const std::string& uid, engine::Dictionary* d) {
@@ -417,10 +417,10 @@ void HVRMailController::refreshAllianceKickOutContent(const std::string& uid, en
     const std::vector<std::string> f = fieldsOf(contents, "|");
     mail->title = f.size() >= 2 ? text(f[0], {mail->alliance}) : contents;
     readAllianceOf(*mail, d);
-    mail->displayName = R::getString(d, "kickerName");
+    mail->senderLabel = R::getString(d, "kickerName");
     mail->pic = picOrDefault(R::getString(d, "kickerPic"));
     mail->picVer = R::getInt(d, "kickerPicVer");
-    mail->contentText = text(R::getString(d, "dialog"), {mail->displayName});
+    mail->contentText = text(R::getString(d, "dialog"), {mail->senderLabel});
 }
 
 void HVRMailController::refreshInviteTeleportContent(const std::string& uid, engine::Dictionary* d) {

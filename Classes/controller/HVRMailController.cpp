@@ -50,10 +50,12 @@ HVRMailController::HVRMailController() : m_ownerThread(std::this_thread::get_id(
 void HVRMailController::notifyMailMsgToAndroid(engine::Array* list, const std::string& channelId,
                                                const std::string& extra, bool flag) {
     const int key = ChatServiceTarvel::m_curSendMailIndex;
-    chatMailArrays.store(key, list);
+    pendingMailMsgs.store(key, list);
     ChatServiceTarvel::notifyMessageIndex(key, channelId, extra, flag);
     ChatServiceTarvel::m_curSendMailIndex = key + 1;
 }
+
+void HVRMailController::notifyMailMsgToIOS(engine::Array*, int, const std::string&) {}
 
 // parseChatRoomDic: with the chat rooms, below.
 
@@ -1171,7 +1173,7 @@ void HVRMailController::handleMailMessageForOpen(HVRMailInfo* conversation) {
                 if (HVRChatMailInfo* record = HVRChatMailInfo::create(conversation, message, true, 2))
                     wrapped.emplace_back(record);
     ChatServiceTarvel::setMailInfo(conversation->fromUid.c_str(), conversation->uid.c_str(),
-                                   conversation->displayName.c_str(), conversation->type);
+                                   conversation->senderLabel.c_str(), conversation->type);
     if (!ChatServiceTarvel::getHasRequestDataBefore(conversation->fromUid)) {
         constexpr size_t kChunk = 20;
         for (size_t start = 0; start < wrapped.size(); start += kChunk) {
@@ -1179,7 +1181,7 @@ void HVRMailController::handleMailMessageForOpen(HVRMailInfo* conversation) {
             engine::Array* chunk = engine::Array::create();
             for (size_t i = start; i < wrapped.size() && i < start + kChunk; ++i) chunk->addObject(wrapped[i].get());
             const int key = ChatServiceTarvel::m_curSendMailIndex;
-            chatMailArrays.store(key, chunk);
+            pendingMailMsgs.store(key, chunk);
             ChatServiceTarvel::notifyMessageIndex(key, conversation->fromUid, "", false);
             ChatServiceTarvel::m_curSendMailIndex = key + 1;
         }
@@ -1404,19 +1406,26 @@ void HVRMailController::searchPlayer(const std::string& name) {
 }
 
 void HVRMailController::removeMailDialog(const std::string& uid, const std::string& messageUid, const std::string&) {
-    HVRMailInfo* conversation = heldMail(uid);
-    if (!conversation) return;
-    engine::Array& messages = messagesOf(*conversation);
-    for (size_t i = 0; i < messages.count(); ++i) {
-        auto* message = dynamic_cast<HVRMailDialogInfo*>(messages.objectAtIndex(i));
-        if (!message || message->uid != messageUid) continue;
-        messages.removeObjectAtIndex(i);
-        lower(&conversation->totalNum);
-        if (messages.count() == 0) lower(&counters().perT);
-        break;
-    }
-    removeMailFromServer(messageUid, 1);
-    post(notice::kMailListDelete);
+    if (!heldMail(uid)) return;
+    // The message leaves on the server's word: a refused or unanswered deletion keeps it.
+    auto* command = new MailDeleteCommand(messageUid, 1);
+    command->setSuccessCallback(engine::CallFuncO::create(
+        [uid, messageUid](engine::Ref*) {
+            if (HVRMailInfo* conversation = heldMail(uid)) {
+                engine::Array& messages = messagesOf(*conversation);
+                for (size_t i = 0; i < messages.count(); ++i) {
+                    auto* message = dynamic_cast<HVRMailDialogInfo*>(messages.objectAtIndex(i));
+                    if (!message || message->uid != messageUid) continue;
+                    messages.removeObjectAtIndex(i);
+                    lower(&conversation->totalNum);
+                    if (messages.count() == 0) lower(&counters().perT);
+                    break;
+                }
+            }
+            post(notice::kMailListDelete);
+        },
+        nullptr));
+    command->sendAndRelease();
 }
 
 void HVRMailController::removeDialogMail(const std::string&, const std::string& uid, int index) {
@@ -1618,7 +1627,7 @@ HVRMailDialogInfo* HVRMailController::parseChatRoomDic(engine::Dictionary* d, bo
         prependMessage(*record, message);
     } else if (isPush) {
         if (bodyType != 0) {
-            if (bodyType == 5) record->displayName = msg;
+            if (bodyType == 5) record->senderLabel = msg;
             record->createTime = message->createTime;
             record->contents = message->contents;
             record->contentText = message->contents;

@@ -348,7 +348,7 @@ public:
     // HVRChatMailInfo of a conversation or chat room (key ChatServiceTarvel::m_curSendMailIndex).
     // At most ChatHandOver::kMaxHandOvers each.
     ChatHandOver mailDataArrays{ChatServiceSnapshot::Store::kMails};
-    ChatHandOver chatMailArrays{ChatServiceSnapshot::Store::kConversation};
+    ChatHandOver pendingMailMsgs{ChatServiceSnapshot::Store::kConversation};
     // The item rewards and the reply of a batch reward collected in the Java mail list, shown when
     // the game resumes.
     HVRSafeObject<engine::Array> pendingToolRewards{engine::Array::create()};
@@ -357,6 +357,8 @@ public:
     // id and the extra text, and moves the key on; the flag goes with the announcement.
     void notifyMailMsgToAndroid(engine::Array* list, const std::string& channelId, const std::string& extra,
                                 bool flag = false);
+    // The iOS twin of the hand-over: does nothing on this platform.
+    void notifyMailMsgToIOS(engine::Array* list, int channel, const std::string& extra);
     // A room message as a message of its room record (made or updated), with the membership news
     // for Java; null while rooms are off or for none.
     HVRMailDialogInfo* parseChatRoomDic(engine::Dictionary* message, bool updateRoom, bool isLoad, bool isPush);

@@ -159,7 +159,7 @@ bool HVRMailController::openReader(HVRMailInfo* mail, OpenRoad road) {
     HVRSafeObject<HVRMailInfo> held(mail);
     const ReaderChoice choice = chooseReader(*mail, road);
     if (choice.conversation) {
-        openMailDialogViewFirst(mail->displayName, mail->fromUid, "", choice.conversationType);
+        openMailDialogViewFirst(mail->senderLabel, mail->fromUid, "", choice.conversationType);
         return true;
     }
     OpenedReader entry{choice.className, choice.mode, mail->uid, false};
@@ -280,7 +280,7 @@ void HVRMailController::showMailTips(const std::string& key) {
                                               : (p == 10 ? "105703" : p == 12 ? "105707" : "105580"));
                     body = tally;
                 } else {
-                    title = mail->displayName;
+                    title = mail->senderLabel;
                     body = text("105535");
                 }
                 break;
@@ -354,7 +354,8 @@ void HVRMailController::addMailFromAndroidToList(engine::Dictionary* dict, bool 
         case 9: refreshOcupyContnet(uid, detail); break;
         case 12: refreshDiGongContnet(uid, detail); break;
         case 14:
-            detail->setObject(parseTrapText(R::getString(detail, "trap")), "trap");
+            // The trap comes beside the detail, as the text of the handed-over dictionary.
+            detail->setObject(parseTrapText(R::getString(dict, "trap")), "trap");
             refreshExploreContnet(uid, detail);
             break;
         case 17: refreshAllianceInviteContnet(uid, detail); break;

@@ -215,7 +215,7 @@ void JNIScheduleObject::showLatestMessage(float) {
 void JNIScheduleObject::updateMailCell(float) {
     HVRMailController* mails = HVRMailController::getInstance();
     mails->updateMailList();
-    mails->chatMailArrays.clear();
+    mails->pendingMailMsgs.clear();
     ChatServiceSnapshot::shared().clear(ChatServiceSnapshot::Store::kConversation);
     ChatServiceTarvel::m_curSendMailIndex = 0;
     if (!ChatServiceTarvel::isChatDialogNeedBack) ChatServiceTarvel::m_channelType = -1;

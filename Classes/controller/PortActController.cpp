@@ -253,6 +253,8 @@ void PortActController::endGetDailyRwdData(const Dictionary* params) {
     currentDay = std::min(currentDay, static_cast<int>(dailyRwdMap.size()));
     showDailyRwd();
     lastDayShown = 0;
+    // The port dialog waits for them when it asked for the sign-in alone.
+    center()->postNotification(notice::kPortSignInInit);
 }
 
 void PortActController::endGetCheckInRwd(const Dictionary* params, int vip) {

@@ -61,12 +61,12 @@ void resourceTexts(HVRMailInfo& m, const MailValues&) {
 void scoutNoticeTexts(HVRMailInfo& m, const MailValues&) {
     if (m.itemIdFlag == 1) {
         if (m.contents.size() > 6 && m.contents.compare(6, std::string::npos, "105554") == 0) {
-            m.displayName = text("105523");
+            m.senderLabel = text("105523");
             m.title = m.contents;
         }
         return;
     }
-    m.displayName = text("105522");
+    m.senderLabel = text("105522");
     m.title = text(m.title == "1" ? "105523" : "105567");
 }
 
@@ -96,7 +96,7 @@ void battleTexts(HVRMailInfo& m, const MailValues& v) {
         m.title = text("105547", {attacker, text("108678")});
     const std::string win = R::getString(battle, "win");
     const std::string result = text(win == "0" ? "105117" : win == "1" ? "105118" : "105549");
-    m.displayName = result;
+    m.senderLabel = result;
     m.contents = text("105548", {result});
 }
 
@@ -177,7 +177,7 @@ Array* generalsOf(const Dictionary* d, const char* key) {
 // The kind's sender line, title and contents, the saved flag, a conversation's messages.
 void applyKindTexts(HVRMailInfo& m, const MailValues& v) {
     const KindTexts& row = kindTexts(m.type);
-    if (row.sender) m.displayName = text(row.sender);
+    if (row.sender) m.senderLabel = text(row.sender);
     if (row.texts) row.texts(m, v);
 
     m.save = R::toInt(v[kSave]);
@@ -187,11 +187,11 @@ void applyKindTexts(HVRMailInfo& m, const MailValues& v) {
         m.title = text(m.title);
         if (!m.fromName.empty()) {
             const std::string shown = text(m.fromName);
-            if (!shown.empty()) m.displayName = shown;
+            if (!shown.empty()) m.senderLabel = shown;
         }
         if (!m.contents.empty()) m.contents = text(m.contents);
     }
-    if (m.type == 10) m.displayName = text("3000001");
+    if (m.type == 10) m.senderLabel = text("3000001");
 
     m.dialogs = nullptr;
     if (m.channel == 0 || m.type == 23 || m.type == 24) {
@@ -213,12 +213,12 @@ void applyKindTexts(HVRMailInfo& m, const MailValues& v) {
     switch (m.type) {
         case 17:
             m.title = text("103739", {m.alliance});
-            m.displayName = m.fromName;
+            m.senderLabel = m.fromName;
             break;
-        case 25: m.displayName = m.fromName; break;
+        case 25: m.senderLabel = m.fromName; break;
         case 26:
         case 27:
-            m.displayName = m.fromName;
+            m.senderLabel = m.fromName;
             if (m.pic.empty() || m.pic == "0") m.pic = "g044";
             if (m.type == 27) m.title = text(R::toString(v[kTitle]));
             break;
@@ -260,10 +260,10 @@ void HVRMailInfo::parse(const Dictionary* d) {
     createTime = HVRRecordHelpers::secondsFromMs(R::toInt64(v[kCreateTime]));
     rewardId = R::toString(v[kRewardId]);
     status = R::toInt(v[kStatus]);
-    displayName = R::toString(v[kOldName]);
+    senderLabel = R::toString(v[kOldName]);
     fromName = R::toString(v[kFromName]);
     modLanguage = R::toString(v[kModLanguage]);
-    if (displayName.empty()) displayName = fromName;
+    if (senderLabel.empty()) senderLabel = fromName;
     fromUid = R::toString(v[kFromUid]);
     if (v[kShare]) share = R::toBool(v[kShare]);
     reply = R::toInt(v[kReply]);

@@ -36,7 +36,7 @@ public:
     std::string pic;                        ///< "pic"
     int picVer = 0;                         ///< "picVer"
     int status = 0;                         ///< "status": 0 unread, 1 read
-    std::string displayName;                ///< "oldName", else "fromName"; fixed texts for many kinds
+    std::string senderLabel;                ///< "oldName", else "fromName"; fixed texts for many kinds
     std::string modLanguage;                ///< "modLanguage"
     std::string fromName;                   ///< "fromName"
     std::string fromUid;                    ///< "fromUid"

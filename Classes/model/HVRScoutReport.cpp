@@ -25,7 +25,7 @@ std::string withAbbr(const std::string& abbr, const std::string& name) {
 std::string HVRScoutReport::Target::nameWithAbbr() const { return withAbbr(abbr, name); }
 std::string HVRScoutReport::Reinforcer::nameWithAbbr() const { return withAbbr(abbr, name); }
 
-HVRScoutReport HVRScoutReport::read(const Dictionary* content) {
+HVRScoutReport HVRScoutReport::read(Dictionary* content) {
     HVRScoutReport report;
     if (const Dictionary* user = R::findDict(content, "user")) {
         report.hasTarget = true;
@@ -92,6 +92,12 @@ HVRScoutReport HVRScoutReport::read(const Dictionary* content) {
             });
         report.reinTotal = {total > INT32_MAX ? INT32_MAX : total < INT32_MIN ? INT32_MIN : static_cast<int>(total),
                             about};
+        if (content) {
+            Dictionary* derived = Dictionary::create();
+            derived->setObject(Integer::create(report.reinTotal.total), "total");
+            derived->setObject(Bool::create(about), "about");
+            content->setObject(derived, "rein_about");
+        }
     }
     eachDict(R::findArray(content, "rein_detail"), [&](const Dictionary* player) {
         report.reinforcers.push_back({R::getString(player, "name"), R::getString(player, "abbr"),

@@ -61,7 +61,9 @@ struct HVRScoutReport {
         int level = 0;   ///< "level"
     };
 
-    static HVRScoutReport read(const engine::Dictionary* content);
+    // Reads the content; a "rein_about" derived from "rein_about_detail" is stored into it for the
+    // readers after this one.
+    static HVRScoutReport read(engine::Dictionary* content);
 
     bool hasTarget = false;
     Target target;

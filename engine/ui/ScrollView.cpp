@@ -72,11 +72,45 @@ Vec2 ScrollView::minContainerOffset() const {
                 std::min(0.0f, view.height - content.height * _container->getScaleY()));
 }
 
+namespace {
+
+constexpr float kEdgeSlack = 0.5f;  ///< an offset this close to the far edge's is that edge's
+
+// Whether an offset puts a container with room to spare at the far edge.
+bool atFarEdge(float offset, float room) { return room > 0 && std::fabs(offset - room) <= kEdgeSlack; }
+
+// One axis: inside [low, high] (a table may answer a minimum above its maximum: the maximum wins
+// then). With no room to scroll (low equal to high) the container rests at the near edge (0), or
+// at the far edge (the view's length less the content's) when the owner's resting offset put it
+// there, then or now.
+float clampedAxis(float offset, float low, float high, float rest, bool restAtFar, float room) {
+    if (low > high) return high;
+    if (low == high) return room > 0 && (restAtFar || atFarEdge(rest, room)) ? room : low;
+    return std::min(std::max(offset, low), high);
+}
+
+}  // namespace
+
+Vec2 ScrollView::room() const {
+    const Size& view = getViewSize();
+    if (!_container) return Vec2(view.width, view.height);
+    return Vec2(view.width - _container->getContentSize().width * _container->getScaleX(),
+                view.height - _container->getContentSize().height * _container->getScaleY());
+}
+
+void ScrollView::setRestOffset(const Vec2& offset) {
+    const Vec2 spare = room();
+    _restOffset = offset;
+    _restAtFarX = atFarEdge(offset.x, spare.x);
+    _restAtFarY = atFarEdge(offset.y, spare.y);
+}
+
 Vec2 ScrollView::clampedOffset(const Vec2& offset) const {
-    Vec2 low = minContainerOffset();
-    Vec2 high = maxContainerOffset();
-    // A table may answer a minimum above its maximum; the maximum wins then.
-    return Vec2(std::min(std::max(offset.x, low.x), high.x), std::min(std::max(offset.y, low.y), high.y));
+    const Vec2 low = minContainerOffset();
+    const Vec2 high = maxContainerOffset();
+    const Vec2 spare = room();
+    return Vec2(clampedAxis(offset.x, low.x, high.x, _restOffset.x, _restAtFarX, spare.x),
+                clampedAxis(offset.y, low.y, high.y, _restOffset.y, _restAtFarY, spare.y));
 }
 
 void ScrollView::tellScrolled() {
@@ -85,6 +119,7 @@ void ScrollView::tellScrolled() {
 
 void ScrollView::setContentOffset(const Vec2& offset, bool animated) {
     if (!_container) return;
+    if (isOwnersOffset()) setRestOffset(offset);
     if (animated) {
         setContentOffsetInDuration(offset, kBounceDuration);
         return;
@@ -96,6 +131,7 @@ void ScrollView::setContentOffset(const Vec2& offset, bool animated) {
 
 void ScrollView::setContentOffsetInDuration(const Vec2& offset, float duration) {
     if (!_container) return;
+    if (isOwnersOffset()) setRestOffset(offset);
     stopScrolling();
     _animating = true;
     auto* move = MoveTo::create(std::max(0.0f, duration), offset);

@@ -25,8 +25,12 @@ public:
 // A window of fixed size (the view size, also the node's content size) onto a container that may
 // be larger. The container is the view's child with its lower-left corner at the content offset.
 // The bounds run from minContainerOffset() (the container's top or right edge at the view's) to
-// maxContainerOffset() ((0, 0): its lower-left corner at the view's); a container smaller than the
-// view rests at (0, 0). Nothing is clipped headlessly.
+// maxContainerOffset() ((0, 0): its lower-left corner at the view's). Along an axis where the
+// container is no longer than the view (the bounds leave no room) it rests at its lower or left
+// edge, or at the view's top or right edge when its owner's last setContentOffset put it there
+// (the offset view minus container): a resize keeps that edge and a drag springs back to it. Any
+// other offset (a pull's overshoot, a shift meant for a longer list) rests at the lower or left
+// edge. Nothing is clipped headlessly.
 //
 // Touches: a touch that begins inside the view (while it and its ancestors are visible) is taken
 // (and swallowed unless told otherwise); at most two at once. With one finger the moves drag the container along the
@@ -80,6 +84,7 @@ public:
 
     // Without animation the offset is set at once (kept inside the bounds unless bounceable) and
     // the delegate told; with it, the container moves there in kBounceDuration. Stops a glide.
+    // Set while no finger is held, it is also where an axis with no room to scroll rests.
     virtual void setContentOffset(const Vec2& offset, bool animated = false);
     // Moves the container to the offset in `duration` seconds, telling the delegate every frame.
     void setContentOffsetInDuration(const Vec2& offset, float duration);
@@ -141,11 +146,19 @@ protected:
     bool isVisibleWithParents() const;
     // Stops the glide and any animated offset.
     void stopScrolling();
+    // The offset brought inside the bounds; along an axis with no room to scroll, the resting edge.
+    Vec2 clampedOffset(const Vec2& offset) const;
+    // Where an axis with no room to scroll rests from now on (see the class comment).
+    void setRestOffset(const Vec2& offset);
+    // The view's size less the container's scaled size, by axis (above 0: room to spare).
+    Vec2 room() const;
+    // An offset set now is the owner's resting one: no finger is held and no glide runs (a pull
+    // effect drawn while the finger moves, or a delegate's answer to a glide, is not).
+    bool isOwnersOffset() const { return _touches.empty() && !_decelerating; }
 
 private:
     void registerListener();
     void dropListener();
-    Vec2 clampedOffset(const Vec2& offset) const;
     void glide(float dt);
     void tellScrolled();
 
@@ -163,6 +176,9 @@ private:
     std::vector<Touch*> _touches;  ///< held fingers, not retained (the window keeps them while down)
     Vec2 _touchPoint;              ///< the finger (or the two fingers' middle) in the view's space
     Vec2 _scrollDistance;
+    Vec2 _restOffset;              ///< the owner's last offset: which edge an axis with no room rests at
+    bool _restAtFarX = false;      ///< that offset put a container with room to spare at the right edge
+    bool _restAtFarY = false;      ///< that offset put a container with room to spare at the top
     float _touchLength = 0;        ///< distance of the two fingers
     EventListenerTouchOneByOne* _listener = nullptr;  ///< retained; registered while running
 };

@@ -61,12 +61,11 @@ void TableView::updateContentSize() {
     if (!_laidOutOnce || _laidOutDirection != getDirection()) {
         // A new direction starts at the list's first screen: the left end, or the top.
         offset = isHorizontal() ? Vec2::ZERO : Vec2(0, minContainerOffset().y);
+        setRestOffset(offset);
         _laidOutOnce = true;
         _laidOutDirection = getDirection();
     }
-    Vec2 low = minContainerOffset();
-    Vec2 high = maxContainerOffset();
-    container->setPosition(std::min(std::max(offset.x, low.x), high.x), std::min(std::max(offset.y, low.y), high.y));
+    container->setPosition(clampedOffset(offset));
 }
 
 void TableView::reloadData() {

@@ -57,6 +57,29 @@ TEST_F(JoinListRoadTest, PullingPastTheEndAsksForTheNextPage) {
     EXPECT_EQ(lastSent("al.search").value("page", 0), 3) << "15 loaded";
 }
 
+// A page that leaves the list within its view has no new rows to scroll into view: the list rests
+// at the lower edge of its view as before, also when it nearly fills it.
+TEST_F(JoinListRoadTest, APageThatStillFitsTheViewLeavesTheListAtRest) {
+    HVRJoinAllianceDlg* dialog = openList(page(1, 1, 25));
+    ASSERT_NE(dialog, nullptr);
+    TableView* table = dialog->getTable();
+    const float view = table->getViewSize().height;
+    // Rows of 155 and the "more" row of 30, leaving less than the 200 the page's move would add.
+    int rowsThen = static_cast<int>((view - 30) / 155);
+    if (view - 30 - 155.f * static_cast<float>(rowsThen) <= 0) --rowsThen;
+    ASSERT_GE(rowsThen, 2) << "the view holds a page";
+    server.setReply("al.search", page(2, rowsThen - 1, 25));
+    pull(dialog, 155);
+    ASSERT_TRUE(waitFor("al.search", 2));
+    ASSERT_EQ(dialog->getAlliances().size(), static_cast<size_t>(rowsThen));
+    const float room = view - table->getContainerSize().height;
+    ASSERT_GT(room, 0);
+    ASSERT_LE(room, 200);
+    pumpFrames(60);
+    table->relocateContainer(false);
+    EXPECT_EQ(table->getContentOffset().y, 0);
+}
+
 TEST_F(JoinListRoadTest, EmptyResultShowsItsLabelAndSearchShowsOnePage) {
     HVRJoinAllianceDlg* dialog = openList(page(1, 0, 0));
     ASSERT_NE(dialog, nullptr);

@@ -5,6 +5,7 @@
 #include "Ext/HVRNotificationCenter.h"
 #include "Ext/HVRWorldNotifications.h"
 #include "alliancewar/ReinforceExploreFixture.h"
+#include "command/KingdomCommands.h"
 #include "model/HVRClock.h"
 #include "model/HVRExploreInfo.h"
 #include "model/HVRMarchInfo.h"
@@ -15,6 +16,7 @@
 #include "view/dialog/allianceExplore/HVRExploreInfoListDlg.h"
 #include "view/dialog/allianceExplore/HVRMonsterAttackDetailDlg2.h"
 #include "view/dialog/allianceExplore/HVRTextCell2.h"
+#include "support/PostLog.h"
 
 using namespace engine;
 using nlohmann::json;
@@ -174,6 +176,27 @@ TEST_F(ExploreScreensTest, ThePointListTakesTheArrayAndShowsTheMessageOtherwise)
         HVRDialogController::getInstance()->removeAllDialog();
         pumpFrames(2);
     }
+}
+
+// A reply without params is the command's and does nothing: no post, and no time-out later.
+TEST_F(ExploreScreensTest, APointReplyWithoutParamsIsClaimedAndPostsNothing) {
+    PostLog log({notice::kExplorePointBack});
+    server.setSilent("get.monster.point", true);
+    auto* recorder = new ResultRecorder();
+    auto* command = new HVRAllianceExploreCommand();
+    command->setCallback(recorder->callback());
+    command->sendAndRelease();
+    ASSERT_TRUE(server.waitForReceived("get.monster.point", 5000));
+    server.push({{"cmd", "get.monster.point"}});
+    ASSERT_TRUE(pumpUntil(idle)) << "claimed";
+    pumpFrames(3);
+    EXPECT_EQ(log.count(notice::kExplorePointBack), 0);
+    HVRClock::advanceMonotonic(61);
+    pumpFrames(5);
+    EXPECT_EQ(log.count(notice::kExplorePointBack), 0);
+    EXPECT_TRUE(recorder->codes.empty());
+    recorder->release();
+    server.setSilent("get.monster.point", false);
 }
 
 TEST_F(ExploreScreensTest, AnUnansweredPointRequestShowsTheMessage) {

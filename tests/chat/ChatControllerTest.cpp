@@ -96,7 +96,7 @@ TEST_F(ChatControllerTest, HandOversSplitIntoArraysOfTwenty) {
     Array* room = Array::create();
     for (int i = 0; i < 3; ++i) room->addObject(HVRChatMailInfo::create(HVRChatInfo(), false));
     chat()->notifyMsgToAndroid(room, 3, "room-1", "Friends", false);
-    EXPECT_EQ(mails()->chatMailArrays.size(), 1u);
+    EXPECT_EQ(mails()->pendingMailMsgs.size(), 1u);
     EXPECT_EQ(callsOf(takeHostCalls(), "notifyMessageIndex"),
               std::vector<std::string>{"notifyMessageIndex|0|room-1|Friends|false"});
     EXPECT_EQ(posts.objectsOf(notice::kMailListAdd), std::vector<std::string>{"3"});

@@ -99,7 +99,7 @@ TEST_F(ChatNativesTest, AChatArrayIsHandedOnceAndLeavesItsDictionary) {
         EXPECT_EQ(split(javaCall("getChatInfoArray", {std::to_string(key), source}), '|')[0], "u9") << source;
     }
     pumpFrames(1);
-    EXPECT_TRUE(mails()->chatMailArrays.empty());
+    EXPECT_TRUE(mails()->pendingMailMsgs.empty());
 }
 
 TEST_F(ChatNativesTest, TheLanguageItemsFollowTheFixedKeyList) {

@@ -184,7 +184,7 @@ TEST_F(ChatRepliesTest, TheNewMailCatchUpAlsoHandsOverConversationsAndSystemMail
     // The conversation's ordinary and moderator messages went to Java apart.
     EXPECT_EQ(callsOf(calls, "notifyMessageIndex"),
               (std::vector<std::string>{"notifyMessageIndex|0|u5|Ann|false", "notifyMessageIndex|1|u5|Ann|true"}));
-    EXPECT_EQ(mails()->chatMailArrays.size(), 2u);
+    EXPECT_EQ(mails()->pendingMailMsgs.size(), 2u);
 }
 
 TEST_F(ChatRepliesTest, ChatRoomPagesTellJavaWhenThereIsNoMore) {
@@ -209,6 +209,49 @@ TEST_F(ChatRepliesTest, ChatRoomPagesTellJavaWhenThereIsNoMore) {
         EXPECT_EQ(posts.objectsOf(notice::kMailListAdd), std::vector<std::string>{std::to_string(c.messages)});
     }
     EXPECT_EQ(sentParams("chat.room.msg")[0], (json{{"id", "room-1"}, {"seqId", "40"}, {"count", 20}}));
+}
+
+// While rooms are off, or for a room that is not held, a page is not the command's: the reply goes
+// on (here to nobody) and the command waits until its time-out; with the room held it is claimed.
+TEST_F(ChatRepliesTest, ARoomPageIsClaimedOnlyWhileRoomsAreOnAndTheRoomIsHeld) {
+    ChatServiceTarvel::enableNativeMail = true;
+    struct Case {
+        const char* name;
+        bool roomsOn;
+        bool held;
+        bool claimed;
+    };
+    const Case cases[] = {{"rooms off", false, true, false}, {"room not held", true, false, false},
+                          {"room held", true, true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        mails()->setChatRoomEnable(c.roomsOn);
+        data()->mails.erase("room-1");
+        if (c.held) data()->mails["room-1"] = HVRMailInfo::create();
+        server.setReply("chat.room.msg", {{"msg", json::array({json{{"seqId", 1}, {"contents", "x"}}.dump()})}});
+        auto* recorder = new ResultRecorder();
+        auto* command = new GetChatRoomMsgCommand(false, 40, 20, "room-1");
+        command->setCallback(recorder->callback());
+        forgetPosts();
+        const size_t followers = framesOf("chat.room.members").size();
+        command->sendAndRelease();
+        // A reply that follows: once it is handled, the page's reply was offered before it.
+        server.setReply("chat.room.members", {{"members", json::array()}});
+        (new GetChatRoomMemberCommand("room-1"))->sendAndRelease();
+        ASSERT_TRUE(pumpUntil([&] {
+            return framesOf("chat.room.members").size() > followers && net()->getRequestQueue().empty() &&
+                   net()->getSentQueue().size() <= 1;
+        }));
+        pumpFrames(2);
+        EXPECT_EQ(idle(), c.claimed);
+        EXPECT_EQ(posts.count(notice::kMailListAdd), c.claimed ? 1 : 0) << "nothing applied when unclaimed";
+        if (!c.claimed) {
+            HVRClock::advanceMonotonic(61);
+            EXPECT_TRUE(pumpUntil([&] { return idle() && !recorder->codes.empty(); }));
+            EXPECT_EQ(recorder->codes, std::vector<int>{NetResult::kTimeout});
+        }
+        recorder->release();
+    }
 }
 
 TEST_F(ChatRepliesTest, TheRoomListSkipsARoomWithoutMembersAndGoesOn) {
@@ -316,7 +359,13 @@ TEST_F(ChatRepliesTest, ErrorRepliesAreClaimedByTheirCommand) {
     const Case cases[] = {
         {"chat.get.new", []() -> CommandBase* { return new GetNewMsgCommand("0|1"); }},
         {"chat.get.by.seq", []() -> CommandBase* { return new GetMsgBySeqIdCommand(0, 20, 1, "al-7"); }},
-        {"chat.room.msg", []() -> CommandBase* { return new GetChatRoomMsgCommand(false, 1, 20, "room-1"); }},
+        {"chat.room.msg",
+         []() -> CommandBase* {
+             // A page of a held room while rooms are on: the reply is acted on.
+             mails()->setChatRoomEnable(true);
+             data()->mails["room-1"] = HVRMailInfo::create();
+             return new GetChatRoomMsgCommand(false, 1, 20, "room-1");
+         }},
         {"chat.room.mk", []() -> CommandBase* { return new CreateChatRoomCommand("", nullptr, "Friends", "hi"); }},
         {"chat.room.send", []() -> CommandBase* { return new SendChatRoomMsgCommand("hi", "room-1", ""); }},
         {"chat.translate.improve",

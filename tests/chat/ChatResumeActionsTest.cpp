@@ -63,9 +63,9 @@ TEST_F(ChatResumeActionsTest, TheMailListsResumeEmptiesTheConversationHandOver) 
         EXPECT_EQ(ChatServiceTarvel::m_channelType, 3);
         ChatServiceTarvel::isChatDialogNeedBack = armed;
         step(0.5f);
-        EXPECT_FALSE(mails()->chatMailArrays.empty()) << "not before a second";
+        EXPECT_FALSE(mails()->pendingMailMsgs.empty()) << "not before a second";
         step(0.6f);
-        EXPECT_TRUE(mails()->chatMailArrays.empty());
+        EXPECT_TRUE(mails()->pendingMailMsgs.empty());
         EXPECT_EQ(ChatServiceTarvel::m_curSendMailIndex, 0);
         EXPECT_EQ(ChatServiceTarvel::m_channelType, armed ? 3 : -1);
         ChatServiceTarvel::isChatDialogNeedBack = false;

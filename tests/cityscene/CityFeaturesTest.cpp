@@ -6,6 +6,7 @@
 #include "Ext/HVRCommonUtils.h"
 #include "Ext/HVRDevice.h"
 #include "Ext/HVRHostNotifications.h"
+#include "Ext/HVRLoadSprite.h"
 #include "Ext/HVRNotificationCenter.h"
 #include "Ext/HVRSettings.h"
 #include "cityscene/CitySceneFixture.h"
@@ -14,6 +15,7 @@
 #include "controller/HVRCompTimeForPlayController.h"
 #include "controller/HVRGuideController.h"
 #include "model/HVRDictReader.h"
+#include "support/FrontFiles.h"
 #include "Ext/GUI/HVRLabel.h"
 #include "view/dialog/city/HVRShowSelectGroupDlg.h"
 #include "view/guiExt/NpcTalkView.h"
@@ -476,6 +478,33 @@ protected:
         return count;
     }
 };
+
+// The choice holds common sheet 103 from its init until it goes, once: also after a failed init,
+// and not twice when it leaves the scene and comes back.
+TEST_F(FactionChoiceTest, TheChoiceGivesBackItsSheetOnce) {
+    FrontFiles front;
+    front.putSheet("Common/Common_103.plist", "front_103.png");
+    auto holders = [] { return HVRLoadSprite::sheetHolders(HVRLoadSprite::kCommonFormat, 103); };
+    HVRLoadSprite::doResourceByCommonIndex(103, true);  // another screen's hold
+    ASSERT_EQ(holders(), 1);
+    {
+        HVRSafeObject<HVRShowSelectGroupDlg> choice(HVRShowSelectGroupDlg::create());
+        ASSERT_TRUE(choice);
+        EXPECT_EQ(holders(), 2);
+        scene()->addChild(choice.get());
+        choice->removeFromParentAndCleanup(false);
+        scene()->addChild(choice.get());
+        choice->removeFromParentAndCleanup(false);
+        EXPECT_EQ(holders(), 2) << "held while it lives";
+    }
+    step();
+    EXPECT_EQ(holders(), 1);
+    front.put(std::string("ccbi/") + HVRShowSelectGroupDlg::kLayout + ".ccbi", FrontFiles::kBrokenLayout);
+    EXPECT_EQ(HVRShowSelectGroupDlg::create(), nullptr);
+    step();
+    EXPECT_EQ(holders(), 1) << "a failed init gives it back";
+    HVRLoadSprite::doResourceByCommonIndex(103, false);
+}
 
 TEST_F(FactionChoiceTest, ThePresetFactionIsShownFirstWithItsHeroAndGlow) {
     struct Case {

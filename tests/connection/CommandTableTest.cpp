@@ -29,7 +29,10 @@
 #include "command/UpdatePicCommand.h"
 #include "controller/HVRGameController.h"
 #include "controller/HVRLuaController.h"
+#include "controller/HVRMailController.h"
 #include "logincommands/LoginCommandsFixture.h"
+#include "model/HVRGlobalData.h"
+#include "model/HVRMailInfo.h"
 
 using namespace engine;
 
@@ -588,7 +591,13 @@ const CommandRow kRows[] = {
      nullptr},
     {"chat.room.members", []() -> CommandBase* { return new GetChatRoomMemberCommand("room-1"); }, OnError::kSuccess,
      -1, nullptr},
-    {"chat.room.msg", []() -> CommandBase* { return new GetChatRoomMsgCommand(false, 1, 20, "room-1"); },
+    {"chat.room.msg",
+     []() -> CommandBase* {
+         // Its replies are its own only while rooms are on and the room is held.
+         HVRMailController::getInstance()->setChatRoomEnable(true);
+         HVRGlobalData::shared()->mails["room-1"] = HVRMailInfo::create();
+         return new GetChatRoomMsgCommand(false, 1, 20, "room-1");
+     },
      OnError::kSuccess, -1, nullptr},
     {"chat.room.member.invite", []() -> CommandBase* { return new InviteChatRoomMemberCommand("", nullptr, "room-1"); },
      OnError::kErrorRoad, -1, nullptr},

@@ -127,6 +127,65 @@ TEST_F(ScrollViewTest, AReleaseGlidesOnSlowingDownAndABouncingViewSpringsBackIns
     view()->touchEnded(3, Vec2(250, 200));
 }
 
+// A container shorter than its view rests at the view's top when its owner's offset put it there,
+// else at the lower edge as always: a resize, a relocation and a drag's spring-back keep that edge.
+TEST_F(ScrollViewTest, AContainerShorterThanTheViewKeepsTheOffsetItsOwnerSet) {
+    ScrollView* scroll = ScrollView::create(Size(200, 200));
+    scroll->setDirection(ScrollView::Direction::VERTICAL);
+    scroll->setContainerSize(Size(200, 50));
+    scroll->setPosition(100, 100);
+    scene()->addChild(scroll);
+    EXPECT_EQ(scroll->getContentOffset(), Vec2(0, 0)) << "never placed: the lower edge";
+    scroll->setViewSize(Size(200, 200));
+    EXPECT_EQ(scroll->getContentOffset(), Vec2(0, 0));
+
+    // The owner puts the top of the container at the view's top.
+    scroll->setContentOffset(Vec2(0, 150));
+    scroll->setViewSize(Size(200, 200));
+    EXPECT_EQ(scroll->getContentOffset(), Vec2(0, 150));
+    scroll->setContainerSize(Size(200, 50));
+    EXPECT_EQ(scroll->getContentOffset(), Vec2(0, 150));
+    scroll->relocateContainer(false);
+    EXPECT_EQ(scroll->getContentOffset(), Vec2(0, 150));
+
+    // A drag moves it and the release springs back to where the owner put it.
+    view()->touchBegan(1, Vec2(200, 200));
+    view()->touchMoved(1, Vec2(200, 190));
+    view()->touchMoved(1, Vec2(200, 160));
+    EXPECT_EQ(scroll->getContentOffset(), Vec2(0, 120));
+    view()->touchEnded(1, Vec2(200, 160));
+    step(1.0f / 60, 120);
+    EXPECT_EQ(scroll->getContentOffset(), Vec2(0, 150));
+
+    // An offset its owner sets while a finger is down (a pull effect) is not where it rests.
+    view()->touchBegan(2, Vec2(200, 200));
+    scroll->setContentOffset(Vec2(0, 100));
+    view()->touchEnded(2, Vec2(200, 200));
+    scroll->relocateContainer(false);
+    EXPECT_EQ(scroll->getContentOffset(), Vec2(0, 150));
+
+    // Any other offset (a pull's overshoot beyond the top, a shift meant for a longer list) rests
+    // at the lower edge, as before.
+    scroll->setBounceable(false);
+    scroll->setContentOffset(Vec2(0, 400));
+    EXPECT_EQ(scroll->getContentOffset(), Vec2(0, 0));
+    scroll->setContentOffset(Vec2(0, 150.25f));
+    EXPECT_EQ(scroll->getContentOffset(), Vec2(0, 150)) << "the top, within half a point";
+    scroll->setContentOffset(Vec2(0, -30));
+    EXPECT_EQ(scroll->getContentOffset(), Vec2(0, 0));
+    scroll->setContentOffset(Vec2(0, 60));
+    EXPECT_EQ(scroll->getContentOffset(), Vec2(0, 0));
+    // A smaller view keeps the top at its top.
+    scroll->setContentOffset(Vec2(0, 150));
+    scroll->setViewSize(Size(200, 100));
+    EXPECT_EQ(scroll->getContentOffset(), Vec2(0, 50));
+
+    // Longer than the view, the usual bounds hold again.
+    scroll->setContainerSize(Size(200, 500));
+    EXPECT_EQ(scroll->getContentOffset(), Vec2(0, 0));
+    EXPECT_EQ(scroll->minContainerOffset(), Vec2(0, -400));
+}
+
 // Rows of a fixed size; counts the cells it makes and remembers each index asked for.
 class Rows : public TableViewDataSource, public TableViewDelegate {
 public:

@@ -69,6 +69,21 @@ protected:
     }
 };
 
+// A snowball level is 1 to 5: a sent level outside is brought inside, a missing one kept.
+TEST_F(ChristmasHubTest, TheSnowballLevelStaysOneToFive) {
+    const struct {
+        json level;
+        int kept;
+    } cases[] = {{"3", 3}, {"0", 1}, {"9", 5}, {"-4", 1}, {"5", 5}, {nullptr, 5}, {"abc", 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level.dump());
+        json snowBall = json::object();
+        if (!c.level.is_null()) snowBall["curLevel"] = c.level;
+        christmas()->endGetSnowActData(dict({{"snowBall", snowBall}}));
+        EXPECT_EQ(christmas()->curLevel, c.kept);
+    }
+}
+
 TEST_F(ChristmasHubTest, WithoutPhaseTimesTheTreeOnlyAsksForThem) {
     tapTree();
     settle("christmas.tree", 1);

@@ -70,6 +70,30 @@ TEST_F(NextDayPageTest, TheButtonCountsDownAndClaimsFromTheSecondTheTimeIsReache
     EXPECT_EQ(shownHintText(), "");
 }
 
+// The hub takes the page off the scene and puts it back: the countdown goes on from where the
+// clock is, or the claim text shows when its time came meanwhile.
+TEST_F(NextDayPageTest, ThePageBackOnTheSceneCountsDownAgain) {
+    NextDayReward* page = open(data()->getTimeStamp() + 3600);
+    ASSERT_NE(page, nullptr);
+    HVRSafeObject<NextDayReward> held(page);
+    Node* parent = page->getParent();
+    ASSERT_NE(parent, nullptr);
+    page->removeFromParentAndCleanup(false);
+    EXPECT_FALSE(page->isCounting());
+    HVRClock::advanceDeviceTime(60);
+    parent->addChild(page);
+    EXPECT_TRUE(page->isCounting());
+    EXPECT_EQ(title(page), "00:59:00");
+    passSeconds(1);
+    EXPECT_EQ(title(page), "00:58:59");
+
+    page->removeFromParentAndCleanup(false);
+    HVRClock::advanceDeviceTime(3600);
+    parent->addChild(page);
+    EXPECT_FALSE(page->isCounting());
+    EXPECT_EQ(title(page), "Claim now");
+}
+
 TEST_F(NextDayPageTest, AnOpenRewardShowsTheClaimTextAtOnce) {
     NextDayReward* page = open(data()->getTimeStamp());
     EXPECT_EQ(title(page), "Claim now");

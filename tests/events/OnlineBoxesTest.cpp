@@ -352,6 +352,29 @@ TEST_F(PortActDialogTest, MissingDataIsAskedForAndThePagesComeWithTheReplies) {
     EXPECT_EQ(dialog->getTimePage()->getBoxes(), (std::vector<int>{1, 2, 3}));
 }
 
+// With the cargo on, or only the sign-in day changed, the dialog asks for the sign-in alone: its
+// days take the spinner away and bring the page.
+TEST_F(PortActDialogTest, ASignInAskedAloneEndsTheWaitWithItsDays) {
+    for (bool cargo : {true, false}) {
+        SCOPED_TRACE(cargo ? "cargo on" : "sign-in day changed");
+        port()->cargoOn = cargo;
+        port()->dayChanged = true;
+        server.setReply("signIn.info", {{"currentDay", "2"}, {"isValid", "0"},
+                                        {"loginReward", json::array({{{"day", "1"}}, {{"day", "2"}}})}});
+        const size_t before = framesOf("signIn.info").size();
+        HVRPortActDlg* dialog = open(0);
+        HVRSafeObject<HVRPortActDlg> keep(dialog);
+        ASSERT_TRUE(waitFor("signIn.info", before + 1));
+        settleReplies();
+        EXPECT_TRUE(framesOf("online.info").empty()) << "the boxes are held";
+        EXPECT_EQ(dialog->getWaitView(), nullptr);
+        ASSERT_NE(dialog->getDailyPage(), nullptr);
+        HVRDialogController::getInstance()->removeAllDialog();
+        step();
+    }
+    port()->cargoOn = false;
+}
+
 TEST_F(PortActDialogTest, ANewDaySinceTheBoxesAsksForThemAgain) {
     at(toMidnight() + 1);
     server.setSilent("online.info", true);

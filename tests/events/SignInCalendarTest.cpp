@@ -258,6 +258,42 @@ TEST_F(SignInCalendarTest, ARefusalEndsTheClaimWithTheButtonAsBefore) {
     EXPECT_EQ(shownHintText(), "Something went wrong");
 }
 
+// Both dresses: a tap while a claim waits for its answer sends no second claim; once it is
+// answered (here refused) the next tap sends again.
+TEST_F(SignInCalendarTest, ATapWhileAClaimIsAnsweredSendsNothing) {
+    const json hero = json::array({{{"type", "16"}, {"value", {{"id", "300001"}, {"num", "1"}}}}});
+    for (bool winter : {false, true}) {
+        SCOPED_TRACE(winter ? "winter dress" : "port dress");
+        DailyRwdView* view = nullptr;
+        ChristmasDailyRwdView* winterView = nullptr;
+        if (winter) {
+            unlockPortHero(false);
+            view = winterView = dynamic_cast<ChristmasDailyRwdView*>(load(days(7, hero), "1", "0"));
+        } else {
+            view = openDaily(days(7), "3", "0");
+        }
+        ASSERT_NE(view, nullptr);
+        auto tap = [view, winterView] {
+            if (winterView) winterView->onTrainBtnClick();
+            else view->onTrainBtnClick();
+        };
+        ASSERT_TRUE(server.useScriptedError("signIn.reward", true));
+        server.setDelay("signIn.reward", 300);
+        const size_t before = framesOf("signIn.reward").size();
+        tap();
+        tap();
+        ASSERT_TRUE(waitFor("signIn.reward", before + 1));
+        pumpFrames(3);
+        EXPECT_EQ(framesOf("signIn.reward").size(), before + 1) << "one claim in flight";
+        server.setDelay("signIn.reward", 0);
+        tap();
+        ASSERT_TRUE(waitFor("signIn.reward", before + 2)) << "the answer ended the claim";
+        server.useScriptedError("signIn.reward", false);
+        HVRDialogController::getInstance()->removeAllDialog();
+        step();
+    }
+}
+
 TEST_F(SignInCalendarTest, TodayClaimedSendsNothing) {
     DailyRwdView* view = openDaily(days(7), "3", "1");
     ASSERT_NE(view, nullptr);

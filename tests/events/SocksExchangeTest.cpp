@@ -251,6 +251,33 @@ TEST_F(SocksExchangeTest, PastTheRefreshThePageAsksOnceAndCountsAgainOnTheAnswer
     EXPECT_EQ(textOf(page->getSocksMsg2()), "Refresh:00:59:59");
 }
 
+// A refused refresh leaves the countdown running: the page asks again half a minute later, not
+// every second.
+TEST_F(SocksExchangeTest, ARefusedRefreshAsksAgainHalfAMinuteLater) {
+    SocksExchangeView* page = open(0, 5);
+    ASSERT_NE(page, nullptr);
+    server.setReply("christmas.exchange.init", {{"errorCode", "E100001"}});
+    data()->setWorldTime(kNow + 3601, 0);
+    page->onEnterFrame(1);
+    settle("christmas.exchange.init", 1);
+    EXPECT_TRUE(page->isCounting()) << "the refusal leaves the countdown running";
+    for (int second = 1; second < 30; ++second) {
+        data()->setWorldTime(kNow + 3601 + second, 0);
+        page->onEnterFrame(1);
+    }
+    pumpFrames(3);
+    EXPECT_EQ(framesOf("christmas.exchange.init").size(), 1u) << "not every second";
+    json refreshed = socksReply(1, 5);
+    refreshed["sock"]["refreshTime"] = ms(kNow + 7200);
+    server.setReply("christmas.exchange.init", refreshed);
+    data()->setWorldTime(kNow + 3601 + 30, 0);
+    page->onEnterFrame(1);
+    settle("christmas.exchange.init", 2);
+    EXPECT_TRUE(page->isCounting());
+    page->onEnterFrame(1);
+    EXPECT_EQ(textOf(page->getSocksMsg2()), "Refresh:00:59:29");
+}
+
 TEST_F(SocksExchangeTest, TheTipListsTheRulesAndTheReadableHistoryEntries) {
     const struct {
         const char* history;

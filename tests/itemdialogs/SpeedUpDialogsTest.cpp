@@ -416,6 +416,25 @@ TEST_F(SpeedUpDialogsTest, StatusDialogListHoldsEveryRowWithTheTopRowsShownFirst
     EXPECT_FLOAT_EQ(list->getContentOffset().y, view.height - rows);
 }
 
+// A list shorter than its view starts at the view's top too, also after the list took the bar's
+// room and was fitted again.
+TEST_F(SpeedUpDialogsTest, AShortStatusListSitsAtTheTopOfItsView) {
+    item(202, 4, 1, 0, 0, 100);
+    item(203, 4, 1, 0, 2, 0);
+    HVRToolController::getInstance()->statusItemLists[1] = {"202", "203"};
+    HVRSafeObject<HVRUseItemStatusDlg> dialog(HVRUseItemStatusDlg::create(1, "Protection", "Keeps the city"));
+    ASSERT_TRUE(dialog);
+    ScrollView* list = dialog->getList();
+    ASSERT_NE(list, nullptr);
+    const float rows = 156.f * 2;
+    const float view = dialog->getInfoList()->getContentSize().height;
+    ASSERT_LT(rows, view) << "the rows leave room below";
+    EXPECT_FLOAT_EQ(list->getViewSize().height, view) << "fitted to the list's frame with the bar's room";
+    EXPECT_FLOAT_EQ(list->getContentOffset().y, view - rows) << "the highest row at the view's top";
+    list->relocateContainer(false);
+    EXPECT_FLOAT_EQ(list->getContentOffset().y, view - rows);
+}
+
 TEST_F(SpeedUpDialogsTest, StatusDialogCountsTheEffectDownAndRebuildsWhenItsEndMoves) {
     item(202, 4, 1, 0, 1, 100);
     HVRToolController::getInstance()->statusItemLists[1] = {"202"};

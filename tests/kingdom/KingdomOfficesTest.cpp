@@ -205,6 +205,9 @@ TEST_F(KingdomOfficesTest, TheKingsCommandFailsWithItsTextAndNoSpinnerOnAnErrorO
         server.push(c.reply);
         ASSERT_TRUE(pumpUntil([log] { return !log->codes.empty(); }));
         EXPECT_EQ(log->codes, std::vector<int>{c.code});
+        ASSERT_EQ(log->data.size(), 1u);
+        // The fail callback hears no data; the success the params.
+        EXPECT_EQ(log->data[0] != nullptr, c.code == NetResult::kSuccess);
         EXPECT_EQ(game->getWaitView(), nullptr) << "the spinner is gone";
     }
     EXPECT_EQ(lastSent("kingdom.king.exec"), (json{{"type", 1}, {"uid", "u-7"}, {"posId", "216012"}}));

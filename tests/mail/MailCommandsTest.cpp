@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Ext/ChatService/ChatServiceTarvel.h"
 #include "command/MailCommands.h"
 #include "command/MailSendCommands.h"
 #include "command/NetResult.h"
@@ -159,6 +160,42 @@ TEST_F(MailCommandsTest, ReadingADetailMarksItsMailAndPostsOnce) {
     EXPECT_EQ(runWithResults(new MailReadCommand("r4", "4")), std::vector<int>{NetResult::kServerError});
     EXPECT_EQ(shownNotice(), "Something went wrong");
     EXPECT_FALSE(mail("r4")->isDetailLoaded);
+}
+
+// The three commands no screen sends claim their replies; an error shows its text and calls
+// nobody back, a success does nothing at all.
+TEST_F(MailCommandsTest, TheUnsentCommandsClaimTheirRepliesShowTheErrorAndDoNothingElse) {
+    struct Case {
+        const char* cmd;
+        CommandBase* (*make)();
+    };
+    const Case cases[] = {{"mail.save.batch", []() -> CommandBase* { return new MailBatchSaveCommand(); }},
+                          {"mail.read.status.betch", []() -> CommandBase* { return new MailReadStatusBatchCommand(); }},
+                          {"mail.save", []() -> CommandBase* { return new MailBlockCommand(); }}};
+    held({{"uid", "s1"}, {"type", "2"}, {"status", "0"}});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cmd);
+        server.setReply(c.cmd, {{"errorCode", "E100001"}});
+        EXPECT_EQ(runWithResults(c.make()), std::vector<int>{}) << "nobody is called back";
+        EXPECT_EQ(shownNotice(), "Something went wrong");
+        HVRDialogController::getInstance()->removeAllDialog();
+        forgetPosts();
+        server.setReply(c.cmd, {{"uid", "s1"}, {"save", "1"}});
+        EXPECT_EQ(runWithResults(c.make()), std::vector<int>{});
+        EXPECT_EQ(shownNotice(), "");
+        EXPECT_EQ(posts.count(), 0);
+        EXPECT_EQ(mail("s1")->save, 0);
+    }
+}
+
+// The iOS twin of the hand-over to the Java interface does nothing.
+TEST_F(MailCommandsTest, TheIOSHandOverDoesNothing) {
+    const int index = ChatServiceTarvel::m_curSendMailIndex;
+    Array* list = Array::create();
+    list->addObject(Dictionary::create());
+    mails()->notifyMailMsgToIOS(list, 2, "u9");
+    EXPECT_TRUE(mails()->pendingMailMsgs.empty());
+    EXPECT_EQ(ChatServiceTarvel::m_curSendMailIndex, index);
 }
 
 TEST_F(MailCommandsTest, APageFillsItsFolderAndAddsTheRest) {

@@ -85,7 +85,7 @@ TEST_F(MailContentsTest, TheContentsTextDecodesEveryShapeAndFallsBackToTheConten
 
     HVRMailInfo* studio = heldOfType("studio", 29, 1);
     mails()->refreshMailContent("studio", "a|b|c|d");
-    EXPECT_EQ(studio->displayName, "Studio");
+    EXPECT_EQ(studio->senderLabel, "Studio");
     EXPECT_EQ(studio->itemIdFlag, 0) << "cleared whatever the field count";
     EXPECT_EQ(studio->contentText, "a|b|c|d");
 

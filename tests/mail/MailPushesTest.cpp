@@ -91,13 +91,13 @@ TEST_F(MailPushesTest, JavaTakesAConversationInChunksOfTwentyEachItsOwnArray) {
     const Case cases[] = {{45, {20, 20, 5}}, {20, {20}}, {0, {}}};
     for (const Case& c : cases) {
         data()->mails.clear();
-        mails()->chatMailArrays.clear();
+        mails()->pendingMailMsgs.clear();
         HVRMailInfo* conversation = conversationWith(c.messages);
         const int first = ChatServiceTarvel::m_curSendMailIndex;
         mails()->handleMailMessageForOpen(conversation);
         std::vector<size_t> sizes;
         std::vector<Array*> arrays;
-        for (const auto& [key, list] : mails()->chatMailArrays) {
+        for (const auto& [key, list] : mails()->pendingMailMsgs) {
             EXPECT_GE(key, first);
             sizes.push_back(list->count());
             arrays.push_back(list.get());
@@ -158,9 +158,9 @@ TEST_F(MailPushesTest, LeavingReadsAndDeletingLowersTheCounts) {
     EXPECT_EQ(conversation->unread, 0);
 
     mails()->removeMailDialog("c-9", "m0", "1");
-    EXPECT_EQ(count().perT, 1);
-    EXPECT_NE(mail("c-9"), nullptr) << "the conversation stays";
     ASSERT_TRUE(waitFor("mail.delete", 1));
+    EXPECT_EQ(count().perT, 1) << "lowered on the server's success";
+    EXPECT_NE(mail("c-9"), nullptr) << "the conversation stays";
 
     server.setReply("chatMail.delete", {{"errorCode", "E100001"}});
     mails()->removeDialogMail("u9", "c-9", 4);

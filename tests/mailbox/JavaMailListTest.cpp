@@ -36,13 +36,27 @@ TEST_F(JavaMailListTest, TrapTextsGiveOnlyWellFormedPairs) {
         SCOPED_TRACE(c.trap);
         EXPECT_EQ(pairsOf(HVRMailController::parseTrapText(c.trap)), c.pairs);
     }
-    // Handed over with its detail, the explore report holds the pairs as its trap.
-    json explore = mailOf("e14", 14, 1);
-    explore["detail"] = {{"trap", "{a|1,b|2,c}"}, {"point", "42"}};
-    mails()->addMailFromAndroidToList(message(explore), true);
-    ASSERT_NE(mail("e14"), nullptr);
-    EXPECT_TRUE(mail("e14")->isDetailLoaded);
-    EXPECT_EQ(pairsOf(mail("e14")->trap.get()), (Pairs{{"a", "1"}, {"b", "2"}}));
+    // Handed over with its detail, the explore report holds the pairs of the trap text sent beside
+    // the detail as its trap; the detail's own "trap" is replaced, also when it has none.
+    struct Handed {
+        const char* uid;
+        json trap;        ///< the handed-over dictionary's "trap"; null: none
+        json detailTrap;  ///< the detail's own "trap"; null: none
+        Pairs pairs;
+    };
+    for (const Handed& h : {Handed{"e14", "{a|1,b|2,c}", nullptr, {{"a", "1"}, {"b", "2"}}},
+                            Handed{"e14-beside", "x{p|7,q,w|9}y", "{a|1}", {{"p", "7"}, {"w", "9"}}},
+                            Handed{"e14-none", nullptr, "{a|1}", {}}}) {
+        SCOPED_TRACE(h.uid);
+        json explore = mailOf(h.uid, 14, 1);
+        if (!h.trap.is_null()) explore["trap"] = h.trap;
+        explore["detail"] = {{"point", "42"}};
+        if (!h.detailTrap.is_null()) explore["detail"]["trap"] = h.detailTrap;
+        mails()->addMailFromAndroidToList(message(explore), true);
+        ASSERT_NE(mail(h.uid), nullptr);
+        EXPECT_TRUE(mail(h.uid)->isDetailLoaded);
+        EXPECT_EQ(pairsOf(mail(h.uid)->trap.get()), h.pairs);
+    }
 }
 
 // A handed-over mail is held without counters or posts; a knight's battle report is dropped; an
@@ -134,7 +148,7 @@ TEST_F(JavaMailListTest, AConversationRowHandsItsMessagesToJavaInBatches) {
     HVRMailCell::create(conversation, nullptr)->showReadPopUp();
     std::vector<size_t> sizes;
     std::vector<int> keys;
-    for (const auto& [key, list] : mails()->chatMailArrays) {
+    for (const auto& [key, list] : mails()->pendingMailMsgs) {
         keys.push_back(key);
         sizes.push_back(list->count());
     }

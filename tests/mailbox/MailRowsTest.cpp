@@ -65,6 +65,40 @@ TEST_F(MailRowsTest, TheBadgeShowsTheCountOrTheUnreadDot) {
     EXPECT_FALSE(moderator->unreadNumText()->isVisible());
 }
 
+// A conversation and a report folder are unread while they hold unread messages or reports: the
+// record takes the status its row shows, in both directions.
+TEST_F(MailRowsTest, TheRowWritesTheStatusItShowsIntoTheRecord) {
+    struct Case {
+        const char* uid;
+        json fields;
+        int status;  ///< the record's status once its row is drawn
+        bool dot;    ///< the unread dot or badge shows
+    };
+    json readTalk = conversationOf("c-read", 0, 1, 0);
+    readTalk["unread"] = "0";
+    json newTalk = conversationOf("c-new", 0, 1, 1);
+    newTalk["unread"] = "2";
+    json readFolder = mailOf("f18-read", 18, 0);
+    readFolder["unread"] = "0";
+    json newFolder = mailOf("f5-new", 5, 1);
+    newFolder["unread"] = "4";
+    json system = mailOf("s-own", 11, 0);
+    const Case cases[] = {{"c-read", readTalk, 1, false},
+                          {"c-new", newTalk, 0, true},
+                          {"f18-read", readFolder, 1, false},
+                          {"f5-new", newFolder, 0, true},
+                          {"s-own", system, 0, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.uid);
+        HVRMailInfo* record = held(c.fields);
+        ASSERT_NE(record, nullptr);
+        HVRMailCell* row = HVRMailCell::create(record, nullptr);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(record->status, c.status);
+        EXPECT_EQ(row->unreadNumBG()->isVisible(), c.dot);
+    }
+}
+
 // The age: a minute below 60 s (a time to come too), minutes, hours, a day, the month-day from
 // two days on; the same on both kinds of row.
 TEST_F(MailRowsTest, TheAgeTextFollowsTheWorldClock) {
@@ -247,6 +281,78 @@ TEST_F(MailRowsTest, ChannelListsOrderTheirMailsAndPageByTheirOwnList) {
     EXPECT_TRUE(announcements->getNoMailLabel()->isVisible());
     EXPECT_EQ(announcements->getNoMailLabel()->getString(), "No mail");
     EXPECT_FALSE(MailSystemListPopUp::create(5)->getNoMailLabel()->isVisible());
+}
+
+// An empty page brings the channel list back to its start; a page with mails keeps the rows the
+// player saw in place.
+TEST_F(MailRowsTest, AnEmptyPageTakesTheChannelListBackToItsStart) {
+    for (int i = 0; i < 12; ++i) held(mailOf("f" + std::to_string(i), 4, 1, 100 + i))->isDetailLoaded = true;
+    counts().fightT = 40;
+    MailSystemListPopUp* fights = MailSystemListPopUp::create(4);
+    ASSERT_NE(fights, nullptr);
+    dialogs()->addDialogInView(fights, true);
+    pumpFrames(2);
+    TableView* table = fights->getTable();
+    ASSERT_NE(table, nullptr);
+    ASSERT_LT(table->minContainerOffset().y, -100) << "the rows overflow the view";
+    table->setContentOffset(Vec2(0, -100));
+    postNotice(notice::kMailListAdd, Integer::create(0));
+    EXPECT_EQ(table->getContentOffset(), Vec2(0, 0));
+    EXPECT_EQ(fights->getSpinner(), nullptr);
+}
+
+// The edit bar moves the list's frame: rows that overflow move with it and stay where they were on
+// the screen; a list that fits its view, even one within 80 of filling it, rests at the lower edge
+// of its view afterwards, as it did.
+TEST_F(MailRowsTest, TheEditBarKeepsTheRowsWhereTheyAre) {
+    auto open = [&](int mails, int total) {
+        data()->mails.clear();
+        for (int i = 0; i < mails; ++i) held(mailOf("e" + std::to_string(i), 4, 1, 100 + i))->isDetailLoaded = true;
+        counts().fightT = total;
+        MailSystemListPopUp* list = MailSystemListPopUp::create(4);
+        if (list) dialogs()->addDialogInView(list, true);
+        pumpFrames(2);
+        return list;
+    };
+    // A list that fits its view with less than the bar's 80 to spare: whole rows, or one row fewer
+    // and the load-more row (60).
+    MailSystemListPopUp* probe = open(1, 1);
+    ASSERT_NE(probe, nullptr);
+    const float view = probe->getTable()->getViewSize().height;
+    dialogs()->removeAllDialog();
+    pumpFrames(2);
+    const int rows = static_cast<int>(view / MailListDialog::kRowHeight);
+    const float spare = view - static_cast<float>(rows * MailListDialog::kRowHeight);
+    int fitting = rows, fittingTotal = rows;
+    if (spare >= 80) fittingTotal = rows + 1;
+    if (spare == 0) fitting = rows - 1;
+    struct Case {
+        const char* name;
+        int mails, total;
+        bool overflows;
+    };
+    for (const Case& c : {Case{"nearly full", fitting, fittingTotal, false}, Case{"long", 12, 12, true}}) {
+        SCOPED_TRACE(c.name);
+        MailSystemListPopUp* list = open(c.mails, c.total);
+        ASSERT_NE(list, nullptr);
+        TableView* table = list->getTable();
+        ASSERT_NE(table, nullptr);
+        const float room = table->getViewSize().height - table->getContainerSize().height;
+        ASSERT_EQ(room < 0, c.overflows);
+        if (!c.overflows) ASSERT_LT(room, 80) << "within the bar's height of filling the view";
+        const float scrolled = c.overflows ? -200.f : 0.f;
+        table->setContentOffset(Vec2(0, scrolled));
+        const float rowsOnScreen = table->getPositionY() + table->getContentOffset().y;
+        postNotice(notice::kMailEditMsg, Integer::create(1));
+        if (c.overflows) EXPECT_EQ(table->getPositionY() + table->getContentOffset().y, rowsOnScreen);
+        table->reloadData();
+        postNotice(notice::kMailEditMsg, Integer::create(0));
+        table->reloadData();
+        EXPECT_EQ(table->getContentOffset().y, scrolled) << "back where it was";
+        EXPECT_EQ(table->getPositionY() + table->getContentOffset().y, rowsOnScreen);
+        dialogs()->removeAllDialog();
+        pumpFrames(2);
+    }
 }
 
 TEST_F(MailRowsTest, DeletingTheOnlyRowClosesTheChannelList) {

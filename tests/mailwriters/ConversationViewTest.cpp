@@ -10,6 +10,7 @@
 #include "Ext/GUI/HVRLabel.h"
 #include "Ext/GUI/HVRLabelTTF.h"
 #include "mailwriters/MailWritersFixture.h"
+#include "model/HVRClock.h"
 #include "view/dialog/HVRPlayerInfoBtnDlg.h"
 #include "view/dialog/mail/HVRMailViewDlg.h"
 #include "view/dialog/mail/MailDialogCell.h"
@@ -163,6 +164,28 @@ TEST_F(ConversationViewTest, AnEmptyPageEndsTheSpinnerAndAFailedOneShowsItsError
     EXPECT_EQ(view->getRows()->count(), 3u) << "nothing added";
 }
 
+// A refused or unanswered page takes the spinner away: the player may pull again.
+TEST_F(ConversationViewTest, ARefusedOrUnansweredPageTakesTheSpinnerAway) {
+    conversation(chats(2), 30);
+    HVRMailViewDlg* view = openWithNia();
+    ASSERT_NE(view, nullptr);
+    server.setReply("mread.chat", {{"errorCode", "E100001"}});
+    view->sendReloadMoreMail();
+    EXPECT_NE(view->getLoadingSprite(), nullptr);
+    ASSERT_TRUE(waitFor("mread.chat", 1));
+    EXPECT_EQ(view->getLoadingSprite(), nullptr) << "refused";
+
+    server.setSilent("mread.chat", true);
+    view->sendReloadMoreMail();
+    ASSERT_TRUE(server.waitForReceived("mread.chat", 5000));
+    pumpFrames(3);
+    EXPECT_NE(view->getLoadingSprite(), nullptr) << "still asked";
+    HVRClock::advanceMonotonic(61);
+    ASSERT_TRUE(pumpUntil([view] { return view->getLoadingSprite() == nullptr; })) << "unanswered";
+    EXPECT_EQ(view->getRows()->count(), 3u);
+    server.setSilent("mread.chat", false);
+}
+
 TEST_F(ConversationViewTest, SendingTitlesByCharactersAndEmptiesTheInputOnlyWhenSent) {
     conversation(chats(1), 1);
     HVRMailViewDlg* view = openWithNia();
@@ -193,7 +216,7 @@ TEST_F(ConversationViewTest, SendingTitlesByCharactersAndEmptiesTheInputOnlyWhen
 
 TEST_F(ConversationViewTest, ARefusedSendKeepsWhatWasTyped) {
     HVRMailInfo* record = conversation(chats(1), 1);
-    record->displayName.clear();  // a conversation with no name to send to
+    record->senderLabel.clear();  // a conversation with no name to send to
     HVRMailViewDlg* view = openWithNia();
     ASSERT_NE(view, nullptr);
     view->getInputField()->setText("still here");
@@ -205,7 +228,7 @@ TEST_F(ConversationViewTest, ARefusedSendKeepsWhatWasTyped) {
 
     // An empty text is refused and sends nothing either.
     dialogs()->removeDialog(question());
-    record->displayName = "Nia";
+    record->senderLabel = "Nia";
     view->getInputField()->setText("");
     view->onPostBtnClick(nullptr, Control::EventType::TOUCH_UP_INSIDE);
     pumpFrames(3);
@@ -338,6 +361,32 @@ TEST_F(ConversationViewTest, ABubbleIsDeletedAfterItsQuestionAndNotWhileKept) {
     ASSERT_EQ(record->dialogs->count(), 1u);
     EXPECT_EQ(view->getRows()->count(), 1u) << "the view redrew";
     EXPECT_EQ(row->getMember("m_deleteBtn") != nullptr, true);
+}
+
+// A message leaves the conversation on the server's word: a refused deletion keeps it.
+TEST_F(ConversationViewTest, ADeletedBubbleLeavesOnlyOnTheServersSuccess) {
+    HVRMailInfo* record = conversation(chats(2), 2);
+    HVRMailViewDlg* view = openWithNia();
+    ASSERT_NE(view, nullptr);
+    const int total = record->totalNum;
+    server.setReply("mail.delete", {{"errorCode", "E100001"}});
+    mails()->removeMailDialog(record->uid, "m1", "1");
+    ASSERT_TRUE(waitFor("mail.delete", 1));
+    EXPECT_EQ(lastSent("mail.delete").value("uids", ""), "m1");
+    EXPECT_EQ(record->dialogs->count(), 2u) << "refused: kept";
+    EXPECT_EQ(record->totalNum, total);
+    EXPECT_EQ(view->getRows()->count(), 2u);
+
+    server.setReply("mail.delete", json::object());
+    server.setDelay("mail.delete", 300);
+    mails()->removeMailDialog(record->uid, "m1", "1");
+    pumpFrames(2);
+    EXPECT_EQ(record->dialogs->count(), 2u) << "nothing goes before the answer";
+    ASSERT_TRUE(waitFor("mail.delete", 2));
+    EXPECT_EQ(record->dialogs->count(), 1u);
+    EXPECT_EQ(record->totalNum, total - 1);
+    EXPECT_EQ(view->getRows()->count(), 1u) << "the view redrew";
+    server.setDelay("mail.delete", 0);
 }
 
 TEST_F(ConversationViewTest, BlockingAsksFirstAndSendsTheLock) {

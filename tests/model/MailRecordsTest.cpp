@@ -86,16 +86,16 @@ TEST_F(MailRecordsTest, EachKindShowsItsTexts) {
     HVRMailInfo* gathering = parsed({{"type", "5"}, {"title", ""}});
     EXPECT_EQ(gathering->title, "Lv.1 Stone") << "an empty title is level 1 of resource 1";
     EXPECT_EQ(gathering->contents, "Gathered Lv.1 Stone");
-    EXPECT_EQ(gathering->displayName, "Gatherer");
+    EXPECT_EQ(gathering->senderLabel, "Gatherer");
 
     HVRMailInfo* scout = parsed({{"type", "8"}, {"contents", "114005"}});
     EXPECT_EQ(scout->pointType, 10000);
     EXPECT_EQ(scout->title, "Scouted land");
     EXPECT_EQ(scout->contents, "Nothing found");
-    EXPECT_EQ(scout->displayName, "Scout");
+    EXPECT_EQ(scout->senderLabel, "Scout");
 
     HVRMailInfo* help = parsed({{"type", "11"}, {"fromName", "Ann"}});
-    EXPECT_EQ(help->displayName, "Studio");
+    EXPECT_EQ(help->senderLabel, "Studio");
     EXPECT_EQ(help->title, "Help board");
 
     HVRMailInfo* sale = parsed({{"type", "29"}, {"itemIdFlag", "1"}, {"contents", "m29|Bo|NRW|x|y"}});
@@ -113,21 +113,21 @@ TEST_F(MailRecordsTest, EachKindShowsItsTexts) {
 
     HVRMailInfo* teleport = parsed({{"type", "26"}, {"pic", "0"}, {"fromName", "Cy"}, {"oldName", "Old"}});
     EXPECT_EQ(teleport->pic, "g044");
-    EXPECT_EQ(teleport->displayName, "Cy");
-    EXPECT_EQ(parsed({{"type", "10"}})->displayName, "Announcer");
-    EXPECT_EQ(parsed({{"type", "21"}})->displayName, "Helper");
-    EXPECT_EQ(parsed({{"type", "77"}, {"fromName", "Di"}})->displayName, "Studio") << "any other kind";
-    EXPECT_EQ(parsed({{"type", "1"}, {"oldName", "Ed"}, {"fromName", "Di"}})->displayName, "Ed");
+    EXPECT_EQ(teleport->senderLabel, "Cy");
+    EXPECT_EQ(parsed({{"type", "10"}})->senderLabel, "Announcer");
+    EXPECT_EQ(parsed({{"type", "21"}})->senderLabel, "Helper");
+    EXPECT_EQ(parsed({{"type", "77"}, {"fromName", "Di"}})->senderLabel, "Studio") << "any other kind";
+    EXPECT_EQ(parsed({{"type", "1"}, {"oldName", "Ed"}, {"fromName", "Di"}})->senderLabel, "Ed");
 
     // A battle mail's texts come from its "contents" dictionary only.
     HVRMailInfo* own =
         parsed({{"type", "4"}, {"contents", {{"atkName", "Tester"}, {"defName", "Raider"}, {"win", "1"}}}});
     EXPECT_EQ(own->title, "You against Raider");
-    EXPECT_EQ(own->displayName, "Victory");
+    EXPECT_EQ(own->senderLabel, "Victory");
     EXPECT_EQ(own->contents, "Battle: Victory");
     HVRMailInfo* theirs = parsed({{"type", "4"}, {"contents", {{"atkName", "Raider"}, {"win", "0"}}}});
     EXPECT_EQ(theirs->title, "Raider against a city");
-    EXPECT_EQ(theirs->displayName, "Defeat");
+    EXPECT_EQ(theirs->senderLabel, "Defeat");
     HVRMailInfo* plain = parsed({{"type", "4"}, {"title", "kept"}, {"contents", "a text"}});
     EXPECT_EQ(plain->title, "kept");
     EXPECT_EQ(plain->contents, "a text");
@@ -197,7 +197,7 @@ TEST_F(MailRecordsTest, EveryKeyLandsInItsField) {
         std::string HVRMailInfo::*field;
     };
     const Text texts[] = {{"pic", &HVRMailInfo::pic},           {"uid", &HVRMailInfo::uid},
-                          {"rewardId", &HVRMailInfo::rewardId}, {"oldName", &HVRMailInfo::displayName},
+                          {"rewardId", &HVRMailInfo::rewardId}, {"oldName", &HVRMailInfo::senderLabel},
                           {"fromName", &HVRMailInfo::fromName}, {"modLanguage", &HVRMailInfo::modLanguage},
                           {"fromUid", &HVRMailInfo::fromUid},   {"alliance", &HVRMailInfo::alliance},
                           {"version", &HVRMailInfo::version},   {"title", &HVRMailInfo::title},

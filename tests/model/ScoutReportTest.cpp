@@ -3,6 +3,7 @@
 #include <climits>
 #include <string>
 
+#include "model/HVRDictReader.h"
 #include "model/HVRScoutReport.h"
 #include "model/RecordsFixture.h"
 
@@ -94,6 +95,47 @@ TEST_F(ScoutReportTest, TheDerivedReinforcementTotalNeitherOverflowsNorReadsOthe
     EXPECT_EQ(report.reinTroops[0].size(), 2u);
     EXPECT_TRUE(report.reinTroops[1].empty());
     EXPECT_EQ(report.reinTroops[2].size(), 1u);
+}
+
+// The total derived from "rein_about_detail" is stored in the content as its "rein_about", so the
+// readers after the first find it there; a sent "rein_about" stays as it came.
+TEST_F(ScoutReportTest, TheDerivedReinforcementTotalIsKeptInTheContent) {
+    auto troop = [](const char* count, const char* about) {
+        Dictionary* entry = Dictionary::create();
+        entry->setObject(String::create(count), "count");
+        entry->setObject(String::create(about), "about");
+        return entry;
+    };
+    Dictionary* content = Dictionary::create();
+    Array* detail = Array::create();
+    Array* firstPlayer = Array::create();
+    firstPlayer->addObject(troop("30", "1"));
+    firstPlayer->addObject(troop("12", "0"));
+    Array* secondPlayer = Array::create();
+    secondPlayer->addObject(troop("8", "0"));
+    detail->addObject(firstPlayer);
+    detail->addObject(secondPlayer);
+    content->setObject(detail, "rein_about_detail");
+    const HVRScoutReport first = HVRScoutReport::read(content);
+    EXPECT_EQ(first.reinTotal.total, 50);
+    EXPECT_FALSE(first.reinTotal.about) << "the last troop read";
+    Dictionary* stored = HVRDictReader::findDict(content, "rein_about");
+    ASSERT_NE(stored, nullptr) << "the derived total is kept for later readers";
+    EXPECT_EQ(HVRDictReader::getInt(stored, "total"), 50);
+    EXPECT_FALSE(HVRDictReader::getBool(stored, "about"));
+    const HVRScoutReport again = HVRScoutReport::read(content);
+    EXPECT_TRUE(again.hasReinforcements);
+    EXPECT_EQ(again.reinTotal.total, 50);
+    EXPECT_EQ(HVRDictReader::findDict(content, "rein_about"), stored) << "a second read derives nothing";
+
+    Dictionary* sent = Dictionary::create();
+    sent->setObject(String::create("7"), "total");
+    sent->setObject(String::create("1"), "about");
+    content->setObject(sent, "rein_about");
+    const HVRScoutReport given = HVRScoutReport::read(content);
+    EXPECT_EQ(given.reinTotal.total, 7);
+    EXPECT_TRUE(given.reinTotal.about);
+    EXPECT_EQ(HVRDictReader::findDict(content, "rein_about"), sent);
 }
 
 }  // namespace

@@ -84,8 +84,9 @@ TEST_F(SmallRecordsTest, TilePositions) {
         float x;
         float y;
     };
-    const Case cases[] = {{1, 0, 0}, {1201, 1200, 0}, {1202, 0, 1}, {1442401, 1200, 1200}, {0, -1, -1},
-                          {1442402, -1, -1}, {-7, -1, -1}, {INT_MAX, -1, -1}};
+    // Off the map: the tile (1, 1).
+    const Case cases[] = {{1, 0, 0}, {1201, 1200, 0}, {1202, 0, 1}, {1442401, 1200, 1200}, {0, 1, 1},
+                          {1442402, 1, 1}, {-7, 1, 1}, {INT_MAX, 1, 1}};
     for (const Case& c : cases) {
         Vec2 point = world->getPointByIndex(c.index);
         EXPECT_FLOAT_EQ(point.x, c.x) << c.index;

@@ -7,8 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "Ext/HVRLoadSprite.h"
 #include "controller/HVRGoldMineController.h"
 #include "profile/ProfileFixture.h"
+#include "support/FrontFiles.h"
 #include "view/dialog/HVRChangeNickNameDlg.h"
 
 using namespace engine;
@@ -42,6 +44,34 @@ protected:
         return on;
     }
 };
+
+// The profile gives back exactly the common sheets it took, whatever the scene, and also when its
+// init fails after taking them.
+TEST_F(ProfileDialogTest, TheProfileGivesBackTheSheetsItTook) {
+    FrontFiles front;
+    for (int sheet : {7, 503}) front.putSheet("Common/Common_" + std::to_string(sheet) + ".plist", "front_" + std::to_string(sheet) + ".png");
+    auto holders = [](int sheet) { return HVRLoadSprite::sheetHolders(HVRLoadSprite::kCommonFormat, sheet); };
+    const std::vector<int> sheets = {7, 305, 503, 208};
+    std::vector<int> before;
+    for (int sheet : sheets) before.push_back(holders(sheet));
+    auto unchanged = [&] {
+        for (size_t i = 0; i < sheets.size(); ++i) EXPECT_EQ(holders(sheets[i]), before[i]) << "sheet " << sheets[i];
+    };
+    {
+        HVRSafeObject<HVRRoleInfoDlg> shown(HVRRoleInfoDlg::create(otherPlayer("u-31", "Kay"), 0));
+        ASSERT_TRUE(shown);
+        HVRDialogController::getInstance()->addDialogInView(shown.get(), true);
+        pumpFrames(2);
+        HVRDialogController::getInstance()->removeAllDialog();
+        pumpFrames(2);
+    }
+    pumpFrames(2);
+    unchanged();
+    front.put(std::string("ccbi/") + HVRRoleInfoDlg::kLayout + ".ccbi", FrontFiles::kBrokenLayout);
+    EXPECT_EQ(HVRRoleInfoDlg::create(otherPlayer("u-32", "Lee"), 0), nullptr);
+    pumpFrames(2);
+    unchanged();
+}
 
 TEST_F(ProfileDialogTest, ByUidTheProfileOpensOnTheReplyWithTheTagAndThatPlayersWall) {
     HVRRoleInfoDlg* dialog = openByUid("42");

@@ -308,4 +308,23 @@ TEST_F(RankDialogsTest, AnAllianceTapOpensTheSearchEntryOfTheRowsUidOneSearchAtA
     server.setDelay("al.search", 0);
 }
 
+// A search answered after its dialog closed opens nothing.
+TEST_F(RankDialogsTest, ASearchAnsweredAfterTheDialogClosedOpensNoAlliancePage) {
+    server.setReply("alliance.rank", {{"allianceRanking", {allianceRow("North", "NRW", "a-1", "", 9000000)}}});
+    HVRAllianceRankDlg* dialog = openAndLoad([&] { return HVRAllianceRankDlg::create(1); }, "alliance.rank");
+    ASSERT_NE(dialog, nullptr);
+    server.setReply("al.search", {{"list", {{{"uid", "a-1"}, {"alliancename", "North"}, {"abbr", "NRW"}}}}});
+    server.setDelay("al.search", 300);
+    const size_t before = framesOf("al.search").size();
+    tapRow(row<AllianceRankListCell>(dialog, 0), Vec2(0, 0));
+    ASSERT_TRUE(dialog->isLookingUp());
+    HVRDialogController::getInstance()->removeAllDialog();
+    pumpFrames(2);
+    ASSERT_TRUE(waitFor("al.search", before + 1));
+    pumpFrames(5);
+    EXPECT_EQ(dynamic_cast<HVRCheckAllianceInfoDlg*>(current()), nullptr);
+    EXPECT_EQ(HVRDialogController::getInstance()->getCurrDlgCount(), 0);
+    server.setDelay("al.search", 0);
+}
+
 }  // namespace

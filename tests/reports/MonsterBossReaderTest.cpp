@@ -92,7 +92,7 @@ TEST_F(MonsterBossReaderTest, TheMonsterFrameIsDrawnOnceItsContentCameAndReplays
         int gmFlag;
         const char* reportUid;
         bool button;
-    } cases[] = {{"mb-0", 0, "fight-18", false}, {"mb-1", 1, "fight-18", true}, {"mb-1-none", 1, "", false}};
+    } cases[] = {{"mb-0", 0, "fight-18", false}, {"mb-1", 1, "fight-18", true}, {"mb-1-none", 1, "", true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.uid);
         data()->playerInfo.gmFlag = c.gmFlag;
@@ -111,10 +111,15 @@ TEST_F(MonsterBossReaderTest, TheMonsterFrameIsDrawnOnceItsContentCameAndReplays
         AnimationManager* manager = reader->getAnimationManager();
         ASSERT_NE(manager, nullptr);
         EXPECT_EQ(manager->getRunningSequenceName(), "Loop");
-        if (c.button) {
+        if (c.button && *c.reportUid) {
             reader->onBattleClick();
             ASSERT_TRUE(waitFor("fight.report", 1));
             EXPECT_EQ(lastSent("fight.report").value("reportUid", ""), "fight-18");
+        } else if (c.button) {
+            // Without a report to name, the game master's tap asks for nothing.
+            reader->onBattleClick();
+            pumpFrames(3);
+            EXPECT_EQ(framesOf("fight.report").size(), 1u);
         }
         closeAll();
     }

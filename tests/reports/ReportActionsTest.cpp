@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,9 @@
 #include "scene/world/HVRWorldController.h"
 #include "view/dialog/mail/HVRBattleReportMailDlg.h"
 #include "view/dialog/mail/HVRReportActions.h"
+#include "view/dialog/mail/HVRResourceMailDlg.h"
+#include "view/dialog/mail/MailReportFolderView.h"
+#include "view/dialog/mail/OccupyMailPopUpView.h"
 
 using namespace engine;
 using json = nlohmann::json;
@@ -159,17 +163,59 @@ TEST_F(ReportActionsTest, TheShareCoolDownStartsWhenTheServerTakesTheMessage) {
 }
 
 TEST_F(ReportActionsTest, AJumpStoresTheTileEntersTheWorldAndClosesTheDialogs) {
-    for (bool stopChatReturn : {true, false}) {
-        SCOPED_TRACE(stopChatReturn);
-        HVRMailInfo* record = held(reportFields("j-1", 4));
-        show(HVRBattleReportMailDlg::create(record));
+    HVRMailInfo* record = held(reportFields("j-1", 4));
+    show(HVRBattleReportMailDlg::create(record));
+    JNIScheduleObject::getInstance()->waitingForPopupClose = true;
+    HVRReportActions::jumpToTile(1205);
+    EXPECT_EQ(HVRWorldController::getInstance()->openTileOnEnter, 1205);
+    EXPECT_EQ(current(), nullptr);
+    EXPECT_FALSE(JNIScheduleObject::getInstance()->waitingForPopupClose) << "the chat would come back over the map";
+    JNIScheduleObject::getInstance()->waitingForPopupClose = false;
+    HVRWorldController::getInstance()->openTileOnEnter = -1;
+}
+
+// The occupation's and the gathering's place buttons and a folder row's coordinates jump too: each
+// stops a pending return to the Java chat.
+TEST_F(ReportActionsTest, EveryReadersJumpStopsAPendingReturnToTheJavaChat) {
+    struct Case {
+        const char* name;
+        int tile;
+        std::function<void(int)> jump;
+    };
+    const Case cases[] = {
+        {"occupation", 1206,
+         [this](int tile) {
+             HVRMailInfo* record = held(reportFields("jo-9", 9));
+             record->occupyPointId = tile;
+             OccupyMailPopUpView* view = show(OccupyMailPopUpView::create(record));
+             ASSERT_NE(view, nullptr);
+             view->onBtnPosClick(nullptr, Control::EventType::TOUCH_UP_INSIDE);
+         }},
+        {"gathering", 1207,
+         [this](int tile) {
+             HVRMailInfo* record = held(reportFields("jg-5", 5));
+             record->pointId = tile;
+             HVRResourceMailDlg* view = show(HVRResourceMailDlg::create(record));
+             ASSERT_NE(view, nullptr);
+             view->onPosClick();
+         }},
+        {"folder row", 1208,
+         [](int tile) {
+             Touch touch;
+             touch.setTouchInfo(0, Vec2(100, 100), true);
+             MailReportFolderView::endTileTap(Vec2(100, 95), &touch, tile);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         JNIScheduleObject::getInstance()->waitingForPopupClose = true;
-        HVRReportActions::jumpToTile(1205, stopChatReturn);
-        EXPECT_EQ(HVRWorldController::getInstance()->openTileOnEnter, 1205);
-        EXPECT_EQ(current(), nullptr);
-        EXPECT_EQ(JNIScheduleObject::getInstance()->waitingForPopupClose, !stopChatReturn);
+        c.jump(c.tile);
+        EXPECT_EQ(HVRWorldController::getInstance()->openTileOnEnter, c.tile);
+        EXPECT_FALSE(JNIScheduleObject::getInstance()->waitingForPopupClose);
         JNIScheduleObject::getInstance()->waitingForPopupClose = false;
         HVRWorldController::getInstance()->openTileOnEnter = -1;
+        HVRDialogController::getInstance()->removeAllDialog();
+        step();
     }
 }
 

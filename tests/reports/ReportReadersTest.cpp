@@ -5,7 +5,9 @@
 #include <nlohmann/json.hpp>
 
 #include "Ext/GUI/HVRLabel.h"
+#include "Ext/HVRLoadSprite.h"
 #include "Ext/HVRNotificationCenter.h"
+#include "controller/HVRSceneController.h"
 #include "mail/MailFixture.h"
 #include "support/Pump.h"
 #include "reports/ReportViewsFixture.h"
@@ -276,6 +278,23 @@ TEST_F(ReportReadersTest, AMissileReportHoldsItsMailAndRedrawsOnlyForItsOwnDetai
     EXPECT_EQ(dialog->getScrollView()->getContainer()->getContentSize().height,
               static_cast<float>(dialog->getContentHeight()));
     EXPECT_NE(dialog->getMail(), record);
+}
+
+// The reader gives back each sheet it took, whatever the scene: outside the city world sheet 2
+// kept a hold for good.
+TEST_F(ReportReadersTest, AMissileReportGivesBackTheSheetsItTookOutsideTheCity) {
+    ASSERT_NE(HVRSceneController::getInstance()->getCurrentSceneId(), HVRSceneController::kCitySceneId);
+    const int world = HVRLoadSprite::sheetHolders(HVRLoadSprite::kWorldFormat, 2);
+    const int common = HVRLoadSprite::sheetHolders(HVRLoadSprite::kCommonFormat, 204);
+    HVRMailMissileDlg* dialog = open(HVRMailMissileDlg::create(
+            withDetail("m-sheets", 38, missile({{"name", "Fay"}, {"uid", "u-9"}}, {{"defPowerLost", "5"}}))));
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(HVRLoadSprite::sheetHolders(HVRLoadSprite::kWorldFormat, 2), world + 1);
+    HVRDialogController::getInstance()->removeAllDialog();
+    step();
+    step();
+    EXPECT_EQ(HVRLoadSprite::sheetHolders(HVRLoadSprite::kWorldFormat, 2), world);
+    EXPECT_EQ(HVRLoadSprite::sheetHolders(HVRLoadSprite::kCommonFormat, 204), common);
 }
 
 HVRRoleInfoDlg* shownProfile() {

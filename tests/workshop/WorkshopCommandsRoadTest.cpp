@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "controller/HVRQueueController.h"
+#include "model/HVRClock.h"
+#include "view/dialog/equip/HVRMaterialSynthesisDlg.h"
 #include "view/dialog/equip/HVREquipInfoPromptDlg.h"
 #include "workshop/WorkshopFixture.h"
 
@@ -87,6 +91,54 @@ TEST_F(WorkshopCommandsRoadTest, ErrorsChangeNothingAndSilenceKeepsTheRequestWai
     pumpFrames(20);
     EXPECT_EQ(workshopController()->pendingUuid, "b");
     EXPECT_TRUE(workshopController()->getEquipmentByUuid("b")->isEquipped);
+    server.setSilent("user.equip", false);
+}
+
+// One workshop request at a time: while one waits for its answer the others send nothing, answer
+// false and leave the pending piece alone.
+TEST_F(WorkshopCommandsRoadTest, WhileAWorkshopRequestWaitsTheOthersAnswerFalseAndChangeNothing) {
+    ownPieces(json::array({workshop::piece("a", 400101, false), workshop::piece("b", 400201, true)}));
+    server.setSilent("user.equip", true);
+    ASSERT_TRUE(workshopController()->startTakeOffEquipment("b"));
+    ASSERT_TRUE(pumpUntil([this] { return framesOf("user.equip").size() >= 1; }));
+    struct Case {
+        const char* name;
+        std::function<bool()> start;
+    };
+    HVREquipmentController* workshop = workshopController();
+    const Case cases[] = {
+        {"put on", [workshop] { return workshop->startPutOnEquipment("a", 1, -1); }},
+        {"destroy", [workshop] { return workshop->startDesEquipment("a"); }},
+        {"take off", [workshop] { return workshop->startTakeOffEquipment("a"); }},
+        {"make", [workshop] { return workshop->startCreateEquipment(600101, {310000}, false); }},
+        {"combine materials", [workshop] { return workshop->startMaterialCreate(310000, false); }},
+        {"combine parts", [workshop] { return workshop->compoundParts(320000, false); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_FALSE(c.start());
+        EXPECT_EQ(workshop->pendingUuid, "b");
+    }
+    pumpFrames(10);
+    EXPECT_EQ(framesOf("user.equip").size(), 1u);
+    server.setSilent("user.equip", false);
+}
+
+// A synthesis never answered gives its buttons back with the time-out, as a refusal does.
+TEST_F(WorkshopCommandsRoadTest, AnUnansweredSynthesisGivesItsButtonsBack) {
+    tools()->addTool(310002, 9, "");
+    server.setSilent("user.equip", true);
+    auto* dialog = HVRMaterialSynthesisDlg::create(7, 310002);
+    ASSERT_NE(dialog, nullptr);
+    HVRDialogController::getInstance()->addDialogInView(dialog, true);
+    pumpFrames(2);
+    dialog->onSynBtnClick();
+    ASSERT_TRUE(pumpUntil([this] { return framesOf("user.equip").size() >= 1; }));
+    EXPECT_TRUE(dialog->isWaiting());
+    EXPECT_FALSE(dialog->getSynButton()->isEnabled());
+    HVRClock::advanceMonotonic(61);
+    ASSERT_TRUE(pumpUntil([dialog] { return !dialog->isWaiting(); }));
+    EXPECT_TRUE(dialog->getSynButton()->isEnabled());
     server.setSilent("user.equip", false);
 }
 

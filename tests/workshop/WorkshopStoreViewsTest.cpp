@@ -177,6 +177,7 @@ TEST_F(WorkshopStoreViewsTest, ThePromptChoosesTheSiteByTheFreeSiteRules) {
     // The same series on 6 replaced by a piece going to 5: site 6 is emptied.
     ownPieces(json::array({workshop::piece("n", 400502, false), workshop::piece("s", 400501, true)}));
     workshopController()->siteMap = {{6, "s"}};
+    clearSent();  // the last put-on was answered above
     ASSERT_TRUE(workshopController()->startPutOnEquipment("n", 5, 6));
     workshopController()->retPutOnEquipment(workshop::dict(json::object()));
     EXPECT_EQ(workshopController()->siteMap, (std::map<int, std::string>{{5, "n"}}));

@@ -18,14 +18,15 @@ TEST_F(WorldMapTest, IndicesAndPointsMapBothWays) {
         int64_t index;
         float x, y;
     };
-    // Bad indices give (-1, -1), which maps back to no tile.
-    const Case cases[] = {{1, 0, 0},       {1201, 1200, 0}, {1202, 0, 1},   {1442401, 1200, 1200},
-                          {0, -1, -1},     {1442402, -1, -1}, {-3, -1, -1}, {INT_MAX, -1, -1}};
+    // Bad indices give the tile (1, 1), which maps back to its own index.
+    const Case cases[] = {{1, 0, 0},   {1201, 1200, 0}, {1202, 0, 1}, {1442401, 1200, 1200},
+                          {0, 1, 1},   {1442402, 1, 1}, {-3, 1, 1},   {INT_MAX, 1, 1}};
     for (const Case& c : cases) {
         const Vec2 p = world()->getPointByIndex(static_cast<int>(c.index));
         EXPECT_EQ(p, Vec2(c.x, c.y)) << c.index;
+        const bool onMap = c.index >= 1 && c.index <= 1442401;
         const uint32_t back = HVRWorldController::getIndexByPoint(p);
-        EXPECT_EQ(back, c.x < 0 ? 0u : static_cast<uint32_t>(c.index)) << c.index;
+        EXPECT_EQ(back, onMap ? static_cast<uint32_t>(c.index) : 1203u) << c.index;
     }
     struct PointCase {
         Vec2 point;

@@ -7,9 +7,12 @@
 #include "controller/HVRAllianceManager.h"
 #include "controller/HVRBuildingController.h"
 #include "controller/HVRDialogController.h"
+#include "Ext/HVRCityNotifications.h"
+#include "Ext/HVRGATrackingController.h"
 #include "Ext/HVRIniParser.h"
 #include "controller/HVRLocalController.h"
 #include "support/HintCards.h"
+#include "support/PostLog.h"
 #include "scene/world/HVRDynamicTiledMap.h"
 #include "view/world/HVRBaseTile.h"
 #include "view/world/HVRTilePopUps.h"
@@ -118,6 +121,25 @@ TEST_F(WorldTileTouchTest, ClosedRuinsGiveTheirHintAndASiegeRecordOpensTheSiegeV
     data()->teamExploreSwitch = true;
     world()->monsterAttackTable[indexOf(700, 700)] = HVRExploreInfo::create();
     EXPECT_EQ(tap(put(6)), "HVRMonsterAttackDetailDlg2");
+}
+
+// Whatever a ruin opens, closed ruins too, the guide hears "WL_relic" and the screen is "Ruin".
+TEST_F(WorldTileTouchTest, EveryRuinTapTellsTheGuideAndTheScreen) {
+    PostLog guide({notice::kGuideIndexChange});
+    for (bool open : {false, true}) {
+        SCOPED_TRACE(open);
+        data()->teamExploreSwitch = open;
+        HVRDialogController::getInstance()->removeAllDialog();
+        step(0.1f, 8);
+        const size_t screens = HVRGATrackingController::changedScreens().size();
+        const int told = guide.count(notice::kGuideIndexChange);
+        EXPECT_EQ(tap(put(6)), open ? "HVRMonsterTile" : "");
+        ASSERT_EQ(guide.count(notice::kGuideIndexChange), told + 1);
+        EXPECT_EQ(guide.objectsOf(notice::kGuideIndexChange).back(), "WL_relic");
+        ASSERT_EQ(HVRGATrackingController::changedScreens().size(), screens + 1);
+        EXPECT_EQ(HVRGATrackingController::changedScreens().back(), "Ruin");
+    }
+    data()->teamExploreSwitch = true;
 }
 
 TEST_F(WorldTileTouchTest, ABlankTapWithARingOpenOnlyClosesIt) {

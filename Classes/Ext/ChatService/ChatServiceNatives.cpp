@@ -123,7 +123,7 @@ jobjectArray msgItems(JNIEnv* env, const Snapshot::Items<Snapshot::Message>& ite
 void dropHandedOver(Snapshot::Store store, int key, std::uintptr_t source) {
     onMain([store, key, source] {
         auto& map = store == Snapshot::Store::kChat ? HVRChatController::getInstance()->sentChatArrays
-                                                    : HVRMailController::getInstance()->chatMailArrays;
+                                                    : HVRMailController::getInstance()->pendingMailMsgs;
         auto found = map.find(key);
         if (found != map.end() && reinterpret_cast<std::uintptr_t>(found->second.get()) == source) map.erase(found);
     });

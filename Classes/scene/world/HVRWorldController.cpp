@@ -141,6 +141,11 @@ uint32_t HVRWorldController::getIndexByPoint(const Vec2& p) {
     return static_cast<uint32_t>(p.x) + static_cast<uint32_t>(row) + 1;
 }
 
+Vec2 HVRWorldController::getPointByIndex(int index) const {
+    const Vec2 tile = HVRWorldMapData::tileOfIndex(index);
+    return tile.x < 0 ? Vec2(1, 1) : tile;
+}
+
 Vec2 HVRWorldController::getPointByIndexNew(uint32_t index, int width, int height) const {
     if (width == -1) {
         width = mapWidth;

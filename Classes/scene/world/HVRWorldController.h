@@ -62,8 +62,8 @@ public:
 
     // Tiles of the 1201 x 1201 map are numbered x + y * 1201 + 1.
     static constexpr int kMapWidth = HVRWorldMapData::kMapWidth;
-    // The tile of an index 1 to 1442401; (-1, -1), which maps back to index 0, for any other.
-    engine::Vec2 getPointByIndex(int index) const { return HVRWorldMapData::tileOfIndex(index); }
+    // The tile of an index 1 to 1442401; the tile (1, 1) for any other.
+    engine::Vec2 getPointByIndex(int index) const;
     // The view point of a tile on the kingdom map (HVRWorldMapData::viewPointOfTile).
     engine::Vec2 getViewPointByIndex(int index) const { return HVRWorldMapData::viewPointOfIndex(index); }
     // Where a march's line from its start meets the footprint of its target (the diamond of

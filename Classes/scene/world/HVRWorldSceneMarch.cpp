@@ -893,9 +893,9 @@ void HVRWorldScene::onMarchCallback(Ref* object) {
     auto* data = dynamic_cast<Dictionary*>(result->getData());
     if (!data || !R::hasNumber(data, "point")) return;
     const int point = R::getInt(data, "point");
-    const Vec2 tile = world()->getPointByIndex(point);
-    if (tile.x < 0) return;
-    updateDynamicMap(tile);
+    // A point off the map moves nothing.
+    if (point < 1 || point > static_cast<int>(HVRWorldController::kTileCount)) return;
+    updateDynamicMap(world()->getPointByIndex(point));
 }
 
 void HVRWorldScene::addFavorite(const std::string& name, uint32_t index, int type) {

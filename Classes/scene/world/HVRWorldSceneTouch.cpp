@@ -127,9 +127,7 @@ void HVRWorldScene::openTilePanel(unsigned index) {
         sound("world_selectTown");
         if (!HVRGlobalData::shared()->teamExploreSwitch) {
             hint(H::text("1100000"));
-            return;
-        }
-        if (world->monsterAttackTable.count(index)) {
+        } else if (world->monsterAttackTable.count(index)) {
             choice = {Kind::FullScreen, HVRMonsterAttackDetailDlg2::create(info.cityIndex)};
         } else if (world->isHasMonsterAttackMarch(static_cast<int>(index))) {
             // An own siege march is on its way there already: the notice instead of a pop-up.

@@ -23,7 +23,6 @@
 #include "controller/HVRDialogController.h"
 #include "controller/HVRGoldMineController.h"
 #include "controller/HVRMailController.h"
-#include "controller/HVRSceneController.h"
 #include "controller/HVRSoundController.h"
 #include "model/HVRDictReader.h"
 #include "model/HVRGlobalData.h"
@@ -48,8 +47,6 @@ using R = HVRDictReader;
 namespace {
 
 constexpr int kLoadedSheets[] = {7, 305, 503, 208};
-constexpr int kCitySheets[] = {305, 503, 208};
-constexpr int kOtherSheets[] = {6, 305, 503, 5};
 constexpr int kEnterSheet = 503;
 constexpr float kHeadWidth = 124;
 constexpr int kCustomHeadSize = 92;
@@ -153,6 +150,15 @@ void HVRRoleInfoDlg::onGetPlayerInfoCallback(Ref* result) {
 
 HVRRoleInfoDlg::~HVRRoleInfoDlg() {
     if (m_headImg) m_headImg->cancelHeadImg();
+    // Never cleaned up (a failed init): the sheets go back here.
+    releaseSheets();
+}
+
+void HVRRoleInfoDlg::releaseSheets() {
+    if (!m_sheetsLoaded) return;
+    // Exactly the sheets init took, whatever the scene: another screen's holds stay.
+    for (int sheet : kLoadedSheets) HVRLoadSprite::doResourceByCommonIndex(sheet, false);
+    m_sheetsLoaded = false;
 }
 
 bool HVRRoleInfoDlg::isOwnPlayer() const { return m_own; }
@@ -549,15 +555,7 @@ void HVRRoleInfoDlg::onExit() {
 }
 
 void HVRRoleInfoDlg::cleanup() {
-    if (m_sheetsLoaded) {
-        const bool city = HVRSceneController::getInstance()->getCurrentSceneId() == HVRSceneController::kCitySceneId;
-        if (city) {
-            for (int sheet : kCitySheets) HVRLoadSprite::doResourceByCommonIndex(sheet, false);
-        } else {
-            for (int sheet : kOtherSheets) HVRLoadSprite::doResourceByCommonIndex(sheet, false);
-        }
-        m_sheetsLoaded = false;
-    }
+    releaseSheets();
     HVRBaseDialog::cleanup();
 }
 

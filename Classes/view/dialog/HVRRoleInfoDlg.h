@@ -97,6 +97,8 @@ protected:
     void cleanup() override;
 
 private:
+    // Gives back the common sheets init took, once.
+    void releaseSheets();
     void inviteFunc(engine::Ref* result);
     void initPlayerStats();
     void refreshFigures();

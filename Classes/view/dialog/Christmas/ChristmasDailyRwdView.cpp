@@ -34,6 +34,7 @@ bool ChristmasDailyRwdView::init() {
 }
 
 void ChristmasDailyRwdView::onTrainBtnClick(Ref*, Control::EventType) {
+    if (isClaimPending()) return;
     if (sendClaim()) {
         HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kHarborParticle);
         HVRAppLibHelper::setCustomEvent(kAttendanceEvent, "receive", "", "", "");

@@ -24,6 +24,7 @@ namespace {
 constexpr int kSheets[] = {11, 8, 7};
 constexpr int kGoodsPack = 1;
 constexpr const char* kTickKey = "socks.exchange.countdown";
+constexpr int kRefreshRetry = 30;  ///< seconds between a refused refresh and the next ask
 
 ChristmasActController* christmas() { return ChristmasActController::getInstance(); }
 
@@ -92,6 +93,11 @@ void SocksExchangeView::onRequestFail(Ref* object) {
     auto* request = dynamic_cast<Integer*>(object);
     // A refused exchange took nothing: the cells drop their spinners and show the socks as held.
     if (request && request->getValue() == ChristmasActController::kFailExchange) generateData();
+    // A refused or unanswered refresh: the countdown runs again and asks once more a little later.
+    if (request && request->getValue() == ChristmasActController::kFailExchangeInit) {
+        m_retryAt = HVRGlobalData::shared()->getWorldTime() + kRefreshRetry;
+        m_counting = true;
+    }
 }
 
 void SocksExchangeView::onEnterFrame(float) {
@@ -99,6 +105,7 @@ void SocksExchangeView::onEnterFrame(float) {
     const int now = HVRGlobalData::shared()->getWorldTime();
     const int refresh = christmas()->sockRefreshTime;
     if (now > refresh) {
+        if (now < m_retryAt) return;
         m_counting = false;
         christmas()->startGetExchangeData(1);
         return;

@@ -70,5 +70,6 @@ private:
     HVRSafeObject<HVRMultiColumnTableView> m_table;
     std::vector<int> m_levels;  ///< the levels shown: those held, in order, so each row has its record
     bool m_counting = false;    ///< the countdown runs; stops when the refresh is asked
+    int m_retryAt = 0;          ///< world clock before which a refused refresh is not asked again
     bool m_sheetsHeld = false;
 };

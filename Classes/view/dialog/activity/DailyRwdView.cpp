@@ -103,6 +103,7 @@ bool DailyRwdView::sendClaim() {
         return false;
     }
     m_newNum = m_oldNum = 0;
+    m_claimPending = true;
     port()->startGetCheckInRwd(0, m_num, m_newNum, m_oldNum);
     return true;
 }
@@ -113,6 +114,7 @@ void DailyRwdView::endClaim() {
 }
 
 void DailyRwdView::onTrainBtnClick(Ref*, Control::EventType) {
+    if (isClaimPending()) return;
     sendClaim();
     endClaim();
 }
@@ -126,6 +128,7 @@ void DailyRwdView::refreshRd(Ref* object) {
     setLabelText(m_textLabel.get(), text("111051", {std::to_string(port()->currentDay)}));
     auto* day = dynamic_cast<Integer*>(object);
     if (!day) return;
+    m_claimPending = false;
     removeSpinner();
     if (day->getValue() != m_expectedDay) {
         // A refusal keeps the day: the claim is over all the same.

@@ -54,6 +54,8 @@ protected:
     bool init() override;
     // The claim's first steps; true when "signIn.reward" went out.
     bool sendClaim();
+    // A claim was sent and its answer has not come: a tap then sends nothing.
+    bool isClaimPending() const { return m_claimPending; }
     // The claim's last steps: the button and the analytics event.
     void endClaim();
     void removeSpinner();
@@ -82,6 +84,7 @@ private:
     const char* m_layout;
     CellMaker m_makeCell;
     int m_expectedDay = 0;                 ///< the day whose claim the view waits for
+    bool m_claimPending = false;           ///< a claim was sent and its answer has not come
     HVRSafeObject<HVRWaitView> m_waitView;  ///< the spinner in the button's place during a claim
     int m_num = 0;                         ///< "num" of a claim
     int m_newNum = 0;                      ///< "newNum"

@@ -78,6 +78,7 @@ void HVRPortActDlg::onEnter() {
     setTouchEnabled(true);
     setSwallowsTouches(true);
     HVRNotificationCenter::sharedNotificationCenter()->addObserver(this, &HVRPortActDlg::retData, notice::kPortDataInit);
+    HVRNotificationCenter::sharedNotificationCenter()->addObserver(this, &HVRPortActDlg::retData, notice::kPortSignInInit);
     if (m_kind == kSevenDayKind) {
         requestData();
         return;
@@ -91,6 +92,7 @@ void HVRPortActDlg::onExit() {
     removeWait();
     setTouchEnabled(false);
     HVRNotificationCenter::sharedNotificationCenter()->removeObserver(this, notice::kPortDataInit);
+    HVRNotificationCenter::sharedNotificationCenter()->removeObserver(this, notice::kPortSignInInit);
     HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kMonthCardPop);
     HVRBaseDialog::onExit();
 }

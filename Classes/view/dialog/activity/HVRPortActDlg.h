@@ -24,7 +24,7 @@ public:
 
     void onClickTimeRwdBtn(engine::Ref* sender = nullptr, engine::Control::EventType event = {});
     void onClickDailyRwdBtn(engine::Ref* sender = nullptr, engine::Control::EventType event = {});
-    // "port.data.init": the online-time data arrived (1).
+    // "port.data.init": the online-time data arrived (1); "port.signIn.init": the sign-in days.
     void retData(engine::Ref* value);
 
     int getKind() const { return m_kind; }

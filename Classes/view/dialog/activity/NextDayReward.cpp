@@ -105,6 +105,14 @@ void NextDayReward::onClickOkBtn(Ref*, Control::EventType) {
     HVRCommonUtils::flyHint("", "", H::text("91000008"));
 }
 
+void NextDayReward::onEnter() {
+    Node::onEnter();
+    if (rewardTime() <= kClaimed || isScheduled(kTimerKey)) return;
+    onTimer(0);
+    if (rewardTime() > HVRGlobalData::shared()->getTimeStamp())
+        schedule([this](float dt) { onTimer(dt); }, 1.0f, kTimerKey);
+}
+
 void NextDayReward::onExit() {
     unschedule(kTimerKey);
     Node::onExit();

@@ -37,6 +37,9 @@ public:
     engine::Node* getListNode() const { return m_listNode.get(); }
     bool isCounting() const { return isScheduled(kTimerKey); }
 
+    // Back on the scene (the hub shows one page at a time) the countdown goes on, or the claim
+    // text shows when its time has come meanwhile.
+    void onEnter() override;
     void onExit() override;
 
     engine::Size tableCellSizeForIndex(engine::TableView* table, ssize_t index) override;

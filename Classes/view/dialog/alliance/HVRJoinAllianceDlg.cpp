@@ -262,7 +262,8 @@ void HVRJoinAllianceDlg::getMoreInfo(Ref* result) {
     const float after = m_table->minContainerOffset().y;
     removeSpinner();
     m_table->setContentOffset(Vec2(0, after - before), false);
-    m_table->setContentOffsetInDuration(Vec2(0, after - before + 200), 0.5f);
+    // The first new rows scroll into view; a list that fits its view has none to bring there.
+    if (after < 0) m_table->setContentOffsetInDuration(Vec2(0, after - before + 200), 0.5f);
 }
 
 bool HVRJoinAllianceDlg::onTouchBegan(Touch* touch, Event*) {

@@ -45,6 +45,10 @@ void setText(HVRLabel* label, const char* key) {
 
 HVRShowSelectGroupDlg::HVRShowSelectGroupDlg() = default;
 
+HVRShowSelectGroupDlg::~HVRShowSelectGroupDlg() {
+    if (m_sheetHeld) HVRLoadSprite::doResourceByCommonIndex(kSheet, false);
+}
+
 HVRShowSelectGroupDlg* HVRShowSelectGroupDlg::create() {
     auto* dialog = new (std::nothrow) HVRShowSelectGroupDlg();
     if (!dialog) return nullptr;
@@ -54,6 +58,7 @@ HVRShowSelectGroupDlg* HVRShowSelectGroupDlg::create() {
 bool HVRShowSelectGroupDlg::init() {
     if (!HVRBaseDialog::init()) return false;
     HVRLoadSprite::doResourceByCommonIndex(kSheet, true);
+    m_sheetHeld = true;
     if (!CCBLoadFile(kLayout, this, this)) return false;
     placeHero(m_buluo_hero.get(), "Spine/General/buluozhanshi.json", "General/General_3.atlas", Vec2(0, -570), 0.25f);
     placeHero(m_lianmeng_hero.get(), "Spine/General/lianmengfashi.json", "General/General_4.atlas", Vec2(-30, -630), 1);
@@ -102,7 +107,6 @@ void HVRShowSelectGroupDlg::onEnter() {
 void HVRShowSelectGroupDlg::onExit() {
     setTouchEnabled(false);
     HVRSkeletonDataManager::purge();
-    HVRLoadSprite::doResourceByCommonIndex(kSheet, false);
     HVRBaseDialog::onExit();
 }
 

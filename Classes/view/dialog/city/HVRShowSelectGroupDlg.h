@@ -23,6 +23,8 @@ public:
     static constexpr float kUnionGlowX = 180, kTribeGlowX = 460, kGlowY = 240;
 
     static HVRShowSelectGroupDlg* create();
+    // Gives back common sheet 103 once, also after a failed init.
+    ~HVRShowSelectGroupDlg() override;
     bool init() override;
     void onEnter() override;
     void onExit() override;
@@ -73,6 +75,7 @@ private:
     HVRSafeObject<HVRLabel> m_top_label, m_buluo_description, m_lianmeng_description, m_lianmeng_label, m_buluo_label;
     HVRSafeObject<HVRShiliCharacter> m_buluoSkeleton, m_lianmengSkeleton;  ///< the two heroes
     int m_shown = kTribe;
+    bool m_sheetHeld = false;  ///< common sheet 103 is held
     bool m_sent = false;
     bool m_swiping = false;
     engine::Vec2 m_touchStart;

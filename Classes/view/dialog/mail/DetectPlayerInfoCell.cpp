@@ -92,7 +92,7 @@ bool DetectPlayerInfoCell::init() {
 
 bool DetectPlayerInfoCell::cellTouch(Touch* touch) {
     if (!m_posBG || !isTouchInside(m_posBG.get(), touch)) return false;
-    HVRReportActions::jumpToTile(m_user.pointId, true);
+    HVRReportActions::jumpToTile(m_user.pointId);
     return true;
 }
 

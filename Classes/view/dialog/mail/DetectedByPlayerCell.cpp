@@ -62,7 +62,7 @@ void DetectedByPlayerCell::onExit() {
 
 bool DetectedByPlayerCell::onTouchBegan(Touch* touch, Event*) {
     if (!m_headBG || !isTouchInside(m_headBG.get(), touch)) return false;
-    if (m_mail->fromUid.empty() || m_mail->displayName.empty()) return false;
+    if (m_mail->fromUid.empty() || m_mail->senderLabel.empty()) return false;
     m_touchStart = touch->getLocation();
     return true;
 }
@@ -78,7 +78,7 @@ void DetectedByPlayerCell::onTouchEnded(Touch* touch, Event*) {
         return;
     }
     if (HVRPlayerInfoBtnDlg* actions = HVRPlayerInfoBtnDlg::create("")) {
-        actions->InitCommonBtns(m_mail->displayName, m_mail->fromUid, true);
+        actions->InitCommonBtns(m_mail->senderLabel, m_mail->fromUid, true);
         dialogs->addDialog(actions, false, true);
     }
 }

@@ -89,8 +89,8 @@ bool HVRAttackMonsterMailDlg::initWith(HVRMailInfo* mail) {
         refreshView();
     else
         getData();
-    if (m_battleBtn)
-        m_battleBtn->setVisible(HVRGlobalData::shared()->playerInfo.gmFlag == 1 && !mail->reportUid.empty());
+    // The replay button is the game master's, whether or not the record names its report.
+    if (m_battleBtn) m_battleBtn->setVisible(HVRGlobalData::shared()->playerInfo.gmFlag == 1);
     return true;
 }
 
@@ -103,7 +103,7 @@ void HVRAttackMonsterMailDlg::onEnter() {
     setTouchEnabled(true);
     notices()->addObserver(this, &HVRAttackMonsterMailDlg::refreshView, notice::kMailContentRead);
     notices()->addObserver(this, &HVRAttackMonsterMailDlg::refreshView, notice::kMailGetRewardRefresh);
-    setTitleName(m_mail->displayName);
+    setTitleName(m_mail->senderLabel);
 }
 
 void HVRAttackMonsterMailDlg::onExit() {

@@ -129,7 +129,7 @@ void HVRDetectMailDlg::onEnter() {
     setSwallowsTouches(false);
     setTouchEnabled(true);
     notifications()->addObserver(this, &HVRDetectMailDlg::refreshView, notice::kMailContentRead);
-    setFrameTitle(m_mail->displayName);
+    setFrameTitle(m_mail->senderLabel);
 }
 
 void HVRDetectMailDlg::onExit() {

@@ -93,7 +93,7 @@ void HVRExploreMailDlg::getData() {
 void HVRExploreMailDlg::onEnter() {
     HVRBaseDialog::onEnter();
     notices()->addObserver(this, &HVRExploreMailDlg::refreshView, notice::kMailContentRead);
-    setTitleName(m_mail->displayName);
+    setTitleName(m_mail->senderLabel);
 }
 
 void HVRExploreMailDlg::onExit() {

@@ -52,7 +52,7 @@ bool HVRMailCell::init(HVRMailInfo* mail, TableView* table) {
 void HVRMailCell::refreshView() {
     if (!m_mail) return;
     HVRMailInfo& mail = *m_mail;
-    std::string name = mail.displayName;
+    std::string name = mail.senderLabel;
     if (mail.type != 21 && !mail.alliance.empty()) name = "(" + mail.alliance + ")" + name;
     if (mail.type == 23 || mail.type == 24) name = "[MOD]" + name;
     if (mail.type == 17) name = text("103738");
@@ -72,25 +72,27 @@ void HVRMailCell::refreshStatus() {
     HVRMailInfo& mail = *m_mail;
     setScale(1);
     const HVRMailCountObj& counts = HVRGlobalData::shared()->mailCount;
+    // A conversation and a folder are unread while they hold unread messages or reports: the
+    // record takes the status its row shows.
     int count = 0;
-    int status = mail.status;
     switch (mail.channel) {
         case 4: count = counts.fightR; break;
         case 5: count = counts.modR; break;
         case 3: count = counts.studioR; break;
         case 2: count = counts.saveR; break;
         case 0:
-            status = mail.unread > 0 ? 0 : 1;
+            mail.status = mail.unread > 0 ? 0 : 1;
             count = mail.unread;
             break;
         case 1:
             if (isFolder(mail.type)) {
                 count = folderUnread(mail);
-                status = count > 0 ? 0 : 1;
+                mail.status = count > 0 ? 0 : 1;
             }
             break;
         default: break;
     }
+    const int status = mail.status;
     if (m_unreadNumBG) m_unreadNumBG->setScale(1);
     if (count > 0) {
         if (m_unreadNumBG) m_unreadNumBG->setVisible(true);

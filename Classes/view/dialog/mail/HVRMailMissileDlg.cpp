@@ -28,7 +28,6 @@ namespace {
 
 constexpr int kCommonSheets[] = {105, 204};
 constexpr int kWorldSheet = 2;
-constexpr int kCitySceneId = 1;
 
 HVRNotificationCenter* notices() { return HVRNotificationCenter::sharedNotificationCenter(); }
 
@@ -48,9 +47,9 @@ HVRMailMissileDlg::HVRMailMissileDlg() = default;
 
 HVRMailMissileDlg::~HVRMailMissileDlg() {
     if (!m_sheetsLoaded) return;
+    // Each sheet goes back as it was taken: a scene that holds world sheet 2 keeps its own hold.
     for (int sheet : kCommonSheets) HVRLoadSprite::doResourceByCommonIndex(sheet, false);
-    if (HVRSceneController::getInstance()->getCurrentSceneId() == kCitySceneId)
-        HVRLoadSprite::doResourceByWorldIndex(kWorldSheet, false);
+    HVRLoadSprite::doResourceByWorldIndex(kWorldSheet, false);
 }
 
 bool HVRMailMissileDlg::initWith(HVRMailInfo* mail) {

@@ -48,8 +48,8 @@ HVRMailDialogInfo* rowAt(Array* rows, ssize_t index) {
 }
 
 std::string withAllianceTag(const HVRMailInfo& conversation) {
-    return conversation.alliance.empty() ? conversation.displayName
-                                         : "(" + conversation.alliance + ")" + conversation.displayName;
+    return conversation.alliance.empty() ? conversation.senderLabel
+                                         : "(" + conversation.alliance + ")" + conversation.senderLabel;
 }
 
 }  // namespace
@@ -306,7 +306,9 @@ void HVRMailViewDlg::sendReloadMoreMail() {
     addLoadingAni();
     const HVRMailInfo& conversation = *m_conversation;
     const int held = conversation.dialogs ? static_cast<int>(conversation.dialogs->count()) : 0;
-    (new MailDialogReadBatchCommand(conversation.fromUid, conversation.uid, held, kPageSize))->sendAndRelease();
+    auto* command = new MailDialogReadBatchCommand(conversation.fromUid, conversation.uid, held, kPageSize);
+    command->setFailCallback(m_alive.callback([](HVRMailViewDlg* view, Ref*) { view->removeLoadingAni(); }));
+    command->sendAndRelease();
 }
 
 void HVRMailViewDlg::addLoadingAni() {
@@ -335,7 +337,7 @@ bool HVRMailViewDlg::sendText(const std::string& typed) {
     const HVRPlayerInfo& player = HVRGlobalData::shared()->playerInfo;
     // The alliance-wide conversation is held under the player's own uid.
     const bool allianceWide = conversation.fromUid == player.uid;
-    const std::string name = allianceWide ? text("105564") : conversation.displayName;
+    const std::string name = allianceWide ? text("105564") : conversation.senderLabel;
     const std::string allianceId = allianceWide ? player.getAllianceId() : std::string();
     const bool firstMessage = !conversation.dialogs || conversation.dialogs->count() == 0;
     // The record stays alive through the send, whatever the reply or a push does to the map.

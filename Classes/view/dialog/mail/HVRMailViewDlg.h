@@ -6,6 +6,7 @@
 #include "Ext/ChatService/ChatServiceTarvel.h"
 #include "Ext/GUI/HVRTableViewDelegate.h"
 #include "Ext/HVRSafeObject.h"
+#include "Ext/HVRWeakCallback.h"
 #include "view/dialog/HVRBaseDialog.h"
 
 class HVRInputFieldMultiLine;
@@ -51,6 +52,8 @@ public:
     void refreshAddList(engine::Ref* count);
     // Rows of the held messages, with the header row while the server holds more.
     void setData();
+    // Asks for the next older page ("mread.chat"); a refused or unanswered one takes the spinner
+    // away.
     void sendReloadMoreMail();
     void addLoadingAni();
     void removeLoadingAni();
@@ -125,4 +128,5 @@ private:
     HVRSafeObject<HVRLabel> m_titleText;
     HVRSafeObject<engine::Scale9Sprite> m_buildBG, m_bg;
     HVRSafeObject<engine::Sprite> m_picBg;
+    HVRAliveToken<HVRMailViewDlg> m_alive{this};
 };

@@ -64,7 +64,7 @@ void HVRMissilePlayerCell::cellTouch(Touch* touch) {
     HVRDialogController* dialogs = HVRDialogController::getInstance();
     if (dialogs->isBusy()) return;
     if (m_posBG && isTouchInside(m_posBG.get(), touch)) {
-        HVRReportActions::jumpToTile(m_pointIndex, true);
+        HVRReportActions::jumpToTile(m_pointIndex);
         return;
     }
     if (m_iconBtn && isTouchInside(m_iconBtn.get(), touch)) playHeadClick();

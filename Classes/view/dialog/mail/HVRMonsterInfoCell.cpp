@@ -123,7 +123,7 @@ bool HVRMonsterInfoCell::initWith(Dictionary* user, Array* generals, HVRMailInfo
 
 bool HVRMonsterInfoCell::cellTouch(Touch* touch) {
     if (!m_posBG || !isTouchInside(m_posBG.get(), touch)) return false;
-    HVRReportActions::jumpToTile(m_tileIndex, true);
+    HVRReportActions::jumpToTile(m_tileIndex);
     return true;
 }
 

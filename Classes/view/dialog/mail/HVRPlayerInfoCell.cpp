@@ -135,7 +135,7 @@ void HVRPlayerInfoCell::addShowTeamInfo() {
 
 bool HVRPlayerInfoCell::cellTouch(Touch* touch) {
     if (m_posBG && isTouchInside(m_posBG.get(), touch)) {
-        HVRReportActions::jumpToTile(m_tileIndex, true);
+        HVRReportActions::jumpToTile(m_tileIndex);
         return true;
     }
     if (m_iconBtn && isTouchInside(m_iconBtn.get(), touch)) {

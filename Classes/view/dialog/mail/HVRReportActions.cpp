@@ -129,8 +129,8 @@ bool HVRReportActions::share(HVRMailInfo* mail, const std::string& message, int 
     return true;
 }
 
-void HVRReportActions::jumpToTile(int index, bool stopChatReturn) {
-    if (stopChatReturn) ChatServiceTarvel::stopReturnToChat();
+void HVRReportActions::jumpToTile(int index) {
+    ChatServiceTarvel::stopReturnToChat();
     HVRWorldController* world = HVRWorldController::getInstance();
     world->openTileOnEnter = index;
     const Vec2 point = world->getPointByIndex(index);

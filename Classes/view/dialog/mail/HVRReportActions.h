@@ -46,8 +46,8 @@ public:
     // when the server takes the message; a refused one leaves the next share free. True when sent.
     static bool share(HVRMailInfo* mail, const std::string& message, int post, const std::string& reportLang = "");
 
-    // Stores the tile as the world's tile to open, centres the world on it (world shown) or
-    // enters the world there, and closes every dialog. `stopChatReturn`: first stops a pending
-    // return to the Java chat.
-    static void jumpToTile(int index, bool stopChatReturn);
+    // Stops a pending return to the Java chat (it would come back over the map), stores the tile
+    // as the world's tile to open, centres the world on it (world shown) or enters the world
+    // there, and closes every dialog.
+    static void jumpToTile(int index);
 };

@@ -116,7 +116,7 @@ void HVRResourceMailDlg::onEnter() {
     HVRBaseDialog::onEnter();
     setTouchEnabled(true);
     notices()->addObserver(this, &HVRResourceMailDlg::refresh, notice::kMailContentRead);
-    setTitleName(m_mail->displayName);
+    setTitleName(m_mail->senderLabel);
     // Taken away on leaving, so drawn again on coming back from the go-back stack.
     addPointPicture();
 }
@@ -186,7 +186,7 @@ void HVRResourceMailDlg::onTouchEnded(Touch* touch, Event*) {
 }
 
 void HVRResourceMailDlg::onPosClick(Ref*, Control::EventType) {
-    HVRReportActions::jumpToTile(m_mail->pointId, false);
+    HVRReportActions::jumpToTile(m_mail->pointId);
 }
 
 void HVRResourceMailDlg::onDeleteClick(Ref*, Control::EventType) {

@@ -231,7 +231,7 @@ void MailDialogCell::onTouchEnded(Touch* touch, Event*) {
     if (!m_message || !m_conversation) return;
     if (isTouchInside(m_headBGSpr2.get(), touch)) {
         if (HVRPlayerInfoBtnDlg* dialog = HVRPlayerInfoBtnDlg::create(m_conversation->fromName)) {
-            dialog->InitCommonBtns(m_conversation->displayName, m_conversation->fromUid, false);
+            dialog->InitCommonBtns(m_conversation->senderLabel, m_conversation->fromUid, false);
             HVRDialogController::getInstance()->addDialog(dialog, false, true);
         }
         return;

@@ -19,7 +19,7 @@ HVRMailInfo* sampleConversation() {
     HVRMailInfo* conversation = HVRMailInfo::create();
     conversation->uid = "registry-conversation";
     conversation->fromUid = "registry-partner";
-    conversation->fromName = conversation->displayName = "Nia";
+    conversation->fromName = conversation->senderLabel = "Nia";
     conversation->dialogs = engine::Array::create();
     for (int type : {1, 0}) {
         HVRMailDialogInfo* message = HVRMailDialogInfo::create();

@@ -80,8 +80,8 @@ bool MailGiftReadPopUpView::initWith(HVRMailInfo* mail) {
     for (HVRLabel* label : {m_nameText.get(), m_titleText.get()})
         if (label) label->setFntFile("Arial_Bold.fnt");
     if (m_nameText)
-        m_nameText->setString(record.alliance.empty() ? record.displayName
-                                                      : "(" + record.alliance + ")" + record.displayName);
+        m_nameText->setString(record.alliance.empty() ? record.senderLabel
+                                                      : "(" + record.alliance + ")" + record.senderLabel);
     if (m_titleText) m_titleText->setString(record.title);
     if (m_timeText) m_timeText->setString(HVRCommonUtils::timeStampToDate(record.createTime));
 
@@ -201,7 +201,7 @@ void MailGiftReadPopUpView::onRewardClick(Ref*, Control::EventType) {
     if (m_rewardWaitView) return;
     const HVRMailInfo& record = *m_mail;
     if (!rewardWaiting()) {
-        if (MailWritePopUpView* reply = MailWritePopUpView::create(record.displayName, "", "", record.uid))
+        if (MailWritePopUpView* reply = MailWritePopUpView::create(record.senderLabel, "", "", record.uid))
             HVRDialogController::getInstance()->addDialogInViewWithAnim(reply, true);
         return;
     }

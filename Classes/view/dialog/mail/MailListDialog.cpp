@@ -100,8 +100,7 @@ void MailListDialog::onExit() {
     if (m_nodeEdit && m_nodeEdit->isVisible() && m_table && m_listContainer) {
         m_table->setViewSize(m_listContainer->getContentSize());
         m_table->setPositionY(0);
-        const Vec2 offset = m_table->getContentOffset();
-        m_table->setContentOffset(Vec2(offset.x, offset.y + 80));
+        shiftRows(80);
         m_nodeEdit->setVisible(false);
     }
     unschedule(kPageKey);
@@ -234,6 +233,14 @@ void MailListDialog::refreshAddList(Ref* object) {
     removeLoadingAni();
     m_addedCount = std::max(0, count->getValue());
     generateDataArr();
+    if (m_addedCount == 0 && resetsOnEmptyPage()) {
+        if (m_table) {
+            m_table->reloadData();
+            m_table->setContentOffset(Vec2::ZERO);
+        }
+        if (m_noMail) m_noMail->setVisible(showsNoMail());
+        return;
+    }
     if (m_allSelected) {
         m_allSelected = false;
         HVRMailController::getInstance()->clearOpMails();
@@ -271,19 +278,26 @@ void MailListDialog::onEditAllMail(Ref* object) {
     const bool on = flag && flag->getValue() == 1;
     if (m_nodeEdit) m_nodeEdit->setVisible(on);
     if (!m_table || !m_listContainer) return;
-    const Vec2 offset = m_table->getContentOffset();
     if (on) {
         Size size = m_listContainer->getContentSize();
         size.height -= 80;
         m_table->setViewSize(size);
         m_table->setPositionY(80);
-        m_table->setContentOffset(Vec2(offset.x, offset.y - 80));
+        shiftRows(-80);
         if (HVRGameUI* screen = HVRSingleton<HVRGameUI>::existing()) screen->changeMailDelState();
     } else {
         m_table->setViewSize(m_listContainer->getContentSize());
         m_table->setPositionY(0);
-        m_table->setContentOffset(Vec2(offset.x, offset.y + 80));
+        shiftRows(80);
     }
+}
+
+void MailListDialog::shiftRows(float dy) {
+    const Vec2 offset = m_table->getContentOffset();
+    // Rows that overflow the view move with its frame; a shorter list rests at the view's lower
+    // edge.
+    const bool overflows = m_table->getContainerSize().height > m_table->getViewSize().height;
+    m_table->setContentOffset(Vec2(offset.x, overflows ? offset.y + dy : 0));
 }
 
 void MailListDialog::onAllSelected(Ref*, Control::EventType) {

@@ -100,6 +100,8 @@ protected:
     virtual bool showsNoMail() const { return m_rows.empty(); }
     // A row was deleted and none is left: the channel list closes.
     virtual bool closesWhenEmpty() const { return false; }
+    // An empty page arrived: the channel list goes back to its start (offset (0, 0)).
+    virtual bool resetsOnEmptyPage() const { return false; }
     // The delete confirmed.
     virtual void onDeleteConfirmed();
     // A release that may load a page: the mail box's moved up by 10 or more, the channel list's
@@ -110,6 +112,8 @@ protected:
     }
 
     void refreshDataList();
+    // The table's frame moved by dy (the edit bar came or went): the rows keep their place.
+    void shiftRows(float dy);
     bool getDataContent();
     void addLoadingAni();
     void removeLoadingAni();

@@ -131,7 +131,7 @@ bool MailReadPopUpView::initView(HVRMailInfo* mail, int openType) {
 
     if (m_nameText) {
         m_nameText->setFntFile("Arial_Bold.fnt");
-        std::string name = mail->alliance.empty() ? mail->displayName : "(" + mail->alliance + ")" + mail->displayName;
+        std::string name = mail->alliance.empty() ? mail->senderLabel : "(" + mail->alliance + ")" + mail->senderLabel;
         if (mail->type == 20) name += text("105589");
         m_nameText->setString(name);
     }
@@ -205,7 +205,7 @@ void MailReadPopUpView::onEnter() {
     notifications()->addObserver(this, &MailReadPopUpView::refreshContent, notice::kMailGetRewardRefresh);
     const HVRMailInfo& mail = *m_mail;
     const int type = mail.type;
-    setTitleName(type == 17 || type == 25 || type == 26 || type == 27 ? mail.title : mail.displayName);
+    setTitleName(type == 17 || type == 25 || type == 26 || type == 27 ? mail.title : mail.senderLabel);
     if (type == 26 && m_titleText) m_titleText->setString("");
     if (type == 27 && m_titleText) m_titleText->setString(mail.title);
 }
@@ -624,7 +624,7 @@ void MailReadPopUpView::onReplyClick(Ref*, Control::EventType) {
     if (HVRDialogController::getInstance()->isBusy() || !isHeld()) return;
     const HVRMailInfo& mail = *m_mail;
     if (isConversationType(mail.type)) {
-        HVRMailController::getInstance()->openMailDialogViewFirst(mail.displayName, mail.fromUid, "", 0);
+        HVRMailController::getInstance()->openMailDialogViewFirst(mail.senderLabel, mail.fromUid, "", 0);
     } else if (mail.type == 13) {
         // The support kit's own conversation; it names no address of the support team's tools.
         HVRGlobalData::shared()->outsideViewOpen = true;
@@ -637,7 +637,7 @@ void MailReadPopUpView::onReplyClick(Ref*, Control::EventType) {
 
 void MailReadPopUpView::onBlockClick(Ref*, Control::EventType) {
     if (HVRDialogController::getInstance()->isBusy() || !isHeld()) return;
-    HVRYesNoDlg::show(text("105313", {m_mail->displayName}),
+    HVRYesNoDlg::show(text("105313", {m_mail->senderLabel}),
                       [alive = HVRSafeObject<MailReadPopUpView>(this)] { alive->blockAction(); });
 }
 

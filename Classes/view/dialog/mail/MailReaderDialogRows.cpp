@@ -19,7 +19,7 @@ HVRMailInfo* sampleMail(int type) {
     mail->type = type;
     mail->channel = HVRMailInfo::channelOf(type);
     mail->isDetailLoaded = true;
-    mail->displayName = "Herald";
+    mail->senderLabel = "Herald";
     mail->fromUid = "u-herald";
     mail->title = "Tidings";
     mail->contentText = "Read <a href=\"https://example.org/news\">the news</a>.";

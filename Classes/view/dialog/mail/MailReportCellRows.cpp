@@ -89,7 +89,7 @@ HVRMailInfo* sampleOccupation() {
     mail->user = R::findDict(d, "user");
     mail->arms = R::findArray(d, "arms");
     mail->occupyPointId = 721801;
-    mail->displayName = "Encampment";
+    mail->senderLabel = "Encampment";
     return mail;
 }
 
@@ -241,7 +241,7 @@ void mailReportCellRows(HVRDialogRows& rows) {
     entries.push_back({"DetectedByPlayerCell", DetectedByPlayerCell::kLayout, "", Kind::Node, [] {
                            HVRMailInfo* mail = sampleMail(6);
                            mail->fromUid = "u-eve";
-                           mail->displayName = "Eve";
+                           mail->senderLabel = "Eve";
                            mail->contentText = "Eve scouted your city";
                            return DetectedByPlayerCell::create(mail);
                        }, ""});

@@ -324,5 +324,5 @@ void MailReportFolderView::showTile(HVRLabel* posTxt, Node* posBG, Scale9Sprite*
 
 void MailReportFolderView::endTileTap(const Vec2& start, Touch* touch, int tileIndex) {
     if (!touch || std::fabs(touch->getLocation().y - start.y) > 10) return;
-    HVRReportActions::jumpToTile(tileIndex, false);
+    HVRReportActions::jumpToTile(tileIndex);
 }

@@ -81,7 +81,7 @@ void battlePreview(HVRMailInfo& mail, Kind kind, MailRowTexts::Preview& out) {
                 rename(text(attackerSide ? pick(p, "105701", "105705", "105582") : pick(p, "105703", "105707", "105580")));
                 out.summary = cut40(tally);
             } else {
-                rename(mail.displayName);
+                rename(mail.senderLabel);
                 out.summary = cut40(text("105535"));
             }
             break;
@@ -126,7 +126,7 @@ void otherPreview(HVRMailInfo& mail, Kind kind, MailRowTexts::Preview& out) {
             return;
         case 8: {
             if (p == 10000) {
-                rename(kind == Kind::kChannel ? mail.displayName : mail.title);
+                rename(kind == Kind::kChannel ? mail.senderLabel : mail.title);
                 out.summary = mail.contentText;
                 return;
             }
@@ -197,11 +197,11 @@ void otherPreview(HVRMailInfo& mail, Kind kind, MailRowTexts::Preview& out) {
             return;
         }
         case 28:
-            rename(mail.alliance.empty() ? mail.displayName : "(" + mail.alliance + ")" + mail.displayName);
+            rename(mail.alliance.empty() ? mail.senderLabel : "(" + mail.alliance + ")" + mail.senderLabel);
             out.summary = cut40(mail.contentText);
             return;
         case 29:
-            rename(mail.displayName);
+            rename(mail.senderLabel);
             out.summary = cut40(mail.title);
             return;
         case 36: {

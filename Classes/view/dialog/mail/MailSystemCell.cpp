@@ -48,7 +48,7 @@ bool MailSystemCell::init(HVRMailInfo* mail, TableView* table) {
 
 void MailSystemCell::refreshView() {
     if (!m_mail) return;
-    if (m_nameText) m_nameText->setString(m_mail->displayName);
+    if (m_nameText) m_nameText->setString(m_mail->senderLabel);
     drawTimeAndReward();
     refreshStatus();
     addRewardIcon();

@@ -27,6 +27,7 @@ protected:
     const char* refreshNotice() const override;
     bool showsNoMail() const override;
     bool closesWhenEmpty() const override { return true; }
+    bool resetsOnEmptyPage() const override { return true; }
     void onDeleteConfirmed() override;
     bool pullsPage(float dx, float dy) const override { return dy > 0 && std::fabs(dy) > std::fabs(dx); }
 

@@ -19,7 +19,7 @@ HVRMailInfo* sampleGiftMail() {
     HVRMailInfo* mail = HVRMailInfo::create();
     mail->uid = "registry-gift";
     mail->type = 28;
-    mail->fromName = mail->displayName = "Nia";
+    mail->fromName = mail->senderLabel = "Nia";
     mail->rewardId = "goods,200011,1";
     mail->contentText = "For you";
     return mail;

@@ -111,7 +111,7 @@ bool OccupyMailPopUpView::initWith(HVRMailInfo* mail) {
 void OccupyMailPopUpView::onEnter() {
     HVRBaseDialog::onEnter();
     notices()->addObserver(this, &OccupyMailPopUpView::refresh, notice::kMailContentRead);
-    setTitleName(m_mail->displayName);
+    setTitleName(m_mail->senderLabel);
 }
 
 void OccupyMailPopUpView::onExit() {
@@ -240,7 +240,7 @@ void OccupyMailPopUpView::placeContent() {
 
 // Unlike the scout report's jump, a pending return to the Java chat stays.
 void OccupyMailPopUpView::onBtnPosClick(Ref*, Control::EventType) {
-    HVRReportActions::jumpToTile(m_mail->occupyPointId, false);
+    HVRReportActions::jumpToTile(m_mail->occupyPointId);
 }
 
 void OccupyMailPopUpView::onDeleteClick(Ref*, Control::EventType) {

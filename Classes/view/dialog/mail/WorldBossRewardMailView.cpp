@@ -119,7 +119,7 @@ void WorldBossRewardMailView::onEnter() {
     HVRBaseDialog::onEnter();
     notices()->addObserver(this, &WorldBossRewardMailView::refreshContent, notice::kMailContentRead);
     notices()->addObserver(this, &WorldBossRewardMailView::refreshContent, notice::kMailGetRewardRefresh);
-    setTitleName(m_mail->displayName);
+    setTitleName(m_mail->senderLabel);
 }
 
 void WorldBossRewardMailView::onExit() {

@@ -155,8 +155,8 @@ bool HVRAllianceRankDlg::lookUpAlliance(const HVRAllianceRankInfo* row) {
     m_lookingUp = true;
     m_lookUpUid = row->uid;
     auto* command = new GetAllianceListCommand(row->allianceName, 1, 1);
-    command->setSuccessCallback(CallFuncO::create(this, &HVRAllianceRankDlg::showAllianceInfo, nullptr));
-    command->setFailCallback(CallFuncO::create(this, &HVRAllianceRankDlg::lookUpFailed, nullptr));
+    command->setSuccessCallback(m_alive.callback(&HVRAllianceRankDlg::showAllianceInfo));
+    command->setFailCallback(m_alive.callback(&HVRAllianceRankDlg::lookUpFailed));
     command->sendAndRelease();
     return true;
 }

@@ -4,6 +4,7 @@
 
 #include "Engine.h"
 #include "Ext/HVRSafeObject.h"
+#include "Ext/HVRWeakCallback.h"
 #include "model/HVRAllianceRankInfo.h"
 #include "view/dialog/rank/HVRRankListDlg.h"
 #include "view/dialog/rank/HVRRankRowCell.h"
@@ -60,7 +61,8 @@ public:
     void getRankData();
     void updateInfo() override;
 
-    // Searches the row's alliance unless a search is in flight; false when none was sent.
+    // Searches the row's alliance unless a search is in flight; false when none was sent. An
+    // answer after the dialog has gone opens nothing.
     bool lookUpAlliance(const HVRAllianceRankInfo* row);
     // The search's success: opens the entry of "list" whose "uid" is the row's; nothing without one.
     void showAllianceInfo(engine::Ref* result);
@@ -76,4 +78,5 @@ private:
     bool m_sheetsLoaded = false;
     bool m_lookingUp = false;       ///< a search waits for its reply
     std::string m_lookUpUid;        ///< the uid of the row searched for
+    HVRAliveToken<HVRAllianceRankDlg> m_alive{this};
 };
