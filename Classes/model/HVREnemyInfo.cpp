@@ -11,9 +11,7 @@ using R = HVRDictReader;
 namespace {
 
 std::string positionText(int index) {
-    engine::Vec2 point = HVRWorldMapData::tileOfIndex(index);
-    // A tile off the map is shown as the map's default tile.
-    if (point.x < 0) point = engine::Vec2(1, 1);
+    const engine::Vec2 point = HVRWorldMapData::reportTileOfIndex(index);
     return "x:" + std::to_string(static_cast<int>(point.x)) + ", y:" + std::to_string(static_cast<int>(point.y));
 }
 

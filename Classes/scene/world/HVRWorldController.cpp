@@ -142,8 +142,7 @@ uint32_t HVRWorldController::getIndexByPoint(const Vec2& p) {
 }
 
 Vec2 HVRWorldController::getPointByIndex(int index) const {
-    const Vec2 tile = HVRWorldMapData::tileOfIndex(index);
-    return tile.x < 0 ? Vec2(1, 1) : tile;
+    return HVRWorldMapData::reportTileOfIndex(index);
 }
 
 Vec2 HVRWorldController::getPointByIndexNew(uint32_t index, int width, int height) const {

@@ -26,12 +26,6 @@ namespace {
 
 HVRNotificationCenter* notices() { return HVRNotificationCenter::sharedNotificationCenter(); }
 
-// The tile of a world index; an index off the map reads as the tile (1, 1).
-Vec2 tileOf(int index) {
-    const Vec2 tile = HVRWorldMapData::tileOfIndex(index);
-    return tile.x < 0 ? Vec2(1, 1) : tile;
-}
-
 std::string noDecimals(float value) {
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, "%.f", static_cast<double>(value));
@@ -116,7 +110,7 @@ void HVRExploreMailDlg::refreshView(Ref* sender) {
     const HVRMailInfo& mail = *m_mail;
     m_cursor = 0;
     showSaveState();
-    const Vec2 tile = tileOf(mail.point);
+    const Vec2 tile = HVRWorldMapData::reportTileOfIndex(mail.point);
     const std::string place = text("108655") + noDecimals(tile.x) + ", " + noDecimals(tile.y);
     if (m_contentText)
         m_contentText->setString(text("105561", {HVRCommonUtils::timeLeftToCountDown(mail.exploredTime, ":"), place}));

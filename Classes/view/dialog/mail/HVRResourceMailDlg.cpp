@@ -29,12 +29,6 @@ constexpr float kTapSlop = 20;
 
 HVRNotificationCenter* notices() { return HVRNotificationCenter::sharedNotificationCenter(); }
 
-// The tile of a world index; an index off the map reads as the tile (1, 1).
-Vec2 tileOf(int index) {
-    const Vec2 tile = HVRWorldMapData::tileOfIndex(index);
-    return tile.x < 0 ? Vec2(1, 1) : tile;
-}
-
 std::string whole(float value) { return std::to_string(static_cast<int>(value)); }
 
 }  // namespace
@@ -98,7 +92,7 @@ bool HVRResourceMailDlg::initWith(HVRMailInfo* mail) {
     else
         getData();
     sizeScroll();
-    const Vec2 tile = tileOf(mail->pointId);
+    const Vec2 tile = HVRWorldMapData::reportTileOfIndex(mail->pointId);
     if (m_posTxt) m_posTxt->setString(text("10000031", {whole(tile.x), whole(tile.y)}));
     return true;
 }
@@ -168,7 +162,7 @@ void HVRResourceMailDlg::refresh(Ref* sender) {
             m_rewardCellNode->addChild(row);
         }
     }
-    const Vec2 tile = tileOf(mail.pointId);
+    const Vec2 tile = HVRWorldMapData::reportTileOfIndex(mail.pointId);
     if (m_posTxt) m_posTxt->setString(text("108534") + whole(tile.x) + "," + whole(tile.y));
     if (m_posBG && m_nameText)
         m_posBG->setPositionX(m_nameText->getPositionX() + m_nameText->getContentSize().width + 10);

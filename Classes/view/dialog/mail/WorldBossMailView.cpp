@@ -48,12 +48,6 @@ double shareOf(int part, int full) { return full > 0 ? static_cast<double>(part)
 
 std::string percent(double ratio) { return formatted("%.1f%%", ratio * 100); }
 
-// The tile of a world index; an index off the map reads as the tile (1, 1).
-Vec2 tileOf(int index) {
-    const Vec2 tile = HVRWorldMapData::tileOfIndex(index);
-    return tile.x < 0 ? Vec2(1, 1) : tile;
-}
-
 bool isOwnUid(Ref* sender, const std::string& uid) {
     auto* text = dynamic_cast<String*>(sender);
     return !text || uid == text->getCString();
@@ -150,7 +144,7 @@ void WorldBossMailView::refreshView(Ref* sender) {
     if (own) drawOwnLine(own, leaders, fullHp);
 
     setTitleName(text("137444"));
-    const Vec2 tile = tileOf(R::getInt(detail, "xy"));
+    const Vec2 tile = HVRWorldMapData::reportTileOfIndex(R::getInt(detail, "xy"));
     if (m_mailTitle) m_mailTitle->setString(text("105518", {formatted("%.f", tile.x), formatted("%.f", tile.y)}));
     if (m_attackText) m_attackText->setString(text("105547", {text("102187"), bossName}));
     if (m_timeText) m_timeText->setString(HVRCommonUtils::timeStampToDate(m_mail->createTime));
