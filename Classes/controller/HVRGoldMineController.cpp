@@ -249,7 +249,6 @@ bool HVRGoldMineController::startApplyFriend(const std::string& uids) {
         hint(HVRRecordHelpers::text("105389"));
         return false;
     }
-    m_sentApplications.push_back(uids);
     const std::vector<std::string> each = HVRRecordHelpers::split(uids, ";");
     m_appliedByMe.insert(each.begin(), each.end());
     (new HVRFriendApplyCmd(uids))->sendAndRelease();
@@ -258,7 +257,6 @@ bool HVRGoldMineController::startApplyFriend(const std::string& uids) {
 
 bool HVRGoldMineController::startDeleteFriend(const std::string& uid) {
     if (!friendSwitch || uid.empty()) return false;
-    m_sentRemovals.push_back(uid);
     (new HVRFriendDeleteCmd(uid, 0))->sendAndRelease();
     return true;
 }

@@ -104,11 +104,9 @@ public:
     // Applies for friendship to one uid or several joined by ";"; false without sending while the
     // friends feature is off, for an empty text, and for a pending application (hint "105389").
     bool startApplyFriend(const std::string& uids);
-    const std::vector<std::string>& getSentApplications() const { return m_sentApplications; }
     // Ends the friendship with the uid; false without sending while the friends feature is off or
     // for an empty uid.
     bool startDeleteFriend(const std::string& uid);
-    const std::vector<std::string>& getSentRemovals() const { return m_sentRemovals; }
     // Refuses the application of a uid of the friends table; accepts an application.
     void startRejectApply(const std::string& uid);
     void startAcceptApply(const std::string& uid);
@@ -149,8 +147,6 @@ private:
     HVRSafeObject<engine::Dictionary> m_friendTable;   ///< uid -> HVRFriendInfo, relations 1 and 3
     HVRSafeObject<engine::Dictionary> m_applications;  ///< uid -> HVRFriendInfo, relation 2
     std::set<std::string> m_appliedByMe;               ///< applications sent, not yet answered
-    std::vector<std::string> m_sentApplications;
-    std::vector<std::string> m_sentRemovals;
     std::set<std::string> m_onlineFriends;  ///< friends reported on line: uids the friends table held then
     std::vector<std::string> m_workers;
     int m_callBackTime = 0;  ///< server seconds; end of the call-back cool-down

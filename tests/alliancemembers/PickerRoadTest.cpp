@@ -244,18 +244,18 @@ TEST_F(PickerRoadTest, FriendsLeaveOutKnownPlayersAndABatchAppliesOnce) {
     EXPECT_TRUE(cellOf(picker, 0)->getMark()->isVisible());
     EXPECT_FALSE(cellOf(picker, 0)->getFrame()->isVisible());
     picker->onConfirmClick(nullptr, Control::EventType::TOUCH_UP_INSIDE);
-    EXPECT_EQ(friends->getSentApplications(), (std::vector<std::string>{"f2", "a;c;b"}));
     EXPECT_FALSE(picker->isBatch());
     EXPECT_TRUE(picker->getSelectedUids().empty());
     EXPECT_FALSE(cellOf(picker, 0)->getMark()->isVisible());
+    EXPECT_EQ(sentTexts("hvr.friend.apply", "friendUid"), (std::vector<std::string>{"f2", "a;c;b"}));
 
     // An empty batch applies to nobody; a second application to a waiting uid is refused.
     picker->onBatchClick(nullptr, Control::EventType::TOUCH_UP_INSIDE);
     picker->onConfirmClick(nullptr, Control::EventType::TOUCH_UP_INSIDE);
-    EXPECT_EQ(friends->getSentApplications().size(), 2u);
     EXPECT_FALSE(friends->startApplyFriend("f2"));
     friends->friendSwitch = false;
     EXPECT_FALSE(friends->startApplyFriend("z"));
+    EXPECT_EQ(sentTexts("hvr.friend.apply", "friendUid").size(), 2u);
 }
 
 struct KingdomCase {

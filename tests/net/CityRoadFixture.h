@@ -77,6 +77,15 @@ protected:
         pumpFrames(2);
         return done;
     }
+    // Once nothing waits, the text under `key` in the params of each frame of the command the server
+    // received, oldest first.
+    std::vector<std::string> sentTexts(const std::string& cmd, const std::string& key) {
+        pumpUntil(idle);
+        std::vector<std::string> texts;
+        for (const nlohmann::json& frame : framesOf(cmd))
+            texts.push_back(frame.value("params", nlohmann::json::object()).value(key, std::string()));
+        return texts;
+    }
     // The params of the command's last frame without "cmdBaseTime".
     nlohmann::json lastSent(const std::string& cmd) const {
         const auto frames = framesOf(cmd);

@@ -377,8 +377,8 @@ TEST_F(FriendButtonTest, TheFriendButtonAppliesOrRemovesAndWaitsForTheAnswer) {
         dialog->getFriendButton()->sendActionsForControlEvents(Control::EventType::TOUCH_UP_INSIDE);
         EXPECT_FALSE(dialog->getFriendButton()->isEnabled());
     }
-    EXPECT_EQ(friends->getSentApplications(), std::vector<std::string>{"u-new"});
-    EXPECT_EQ(friends->getSentRemovals(), std::vector<std::string>{"u-old"});
+    EXPECT_EQ(sentTexts("hvr.friend.apply", "friendUid"), std::vector<std::string>{"u-new"});
+    EXPECT_EQ(sentTexts("hvr.friend.delete", "friendUid"), std::vector<std::string>{"u-old"});
 }
 
 }  // namespace
