@@ -339,12 +339,16 @@ TEST_F(MailRowsTest, TheEditBarKeepsTheRowsWhereTheyAre) {
         ASSERT_NE(table, nullptr);
         const float room = table->getViewSize().height - table->getContainerSize().height;
         ASSERT_EQ(room < 0, c.overflows);
-        if (!c.overflows) ASSERT_LT(room, 80) << "within the bar's height of filling the view";
+        if (!c.overflows) {
+            ASSERT_LT(room, 80) << "within the bar's height of filling the view";
+        }
         const float scrolled = c.overflows ? -200.f : 0.f;
         table->setContentOffset(Vec2(0, scrolled));
         const float rowsOnScreen = table->getPositionY() + table->getContentOffset().y;
         postNotice(notice::kMailEditMsg, Integer::create(1));
-        if (c.overflows) EXPECT_EQ(table->getPositionY() + table->getContentOffset().y, rowsOnScreen);
+        if (c.overflows) {
+            EXPECT_EQ(table->getPositionY() + table->getContentOffset().y, rowsOnScreen);
+        }
         table->reloadData();
         postNotice(notice::kMailEditMsg, Integer::create(0));
         table->reloadData();
