@@ -370,7 +370,7 @@ void BaoZangView::checkFriendsData(float) {
     // A list read before keeps its records and the server's answer about them.
     HVRFBFriendInfo::List friends;
     if (!data->friendsData.empty() && data->friendsData != m_parsedFriends &&
-        HVRFBFriendInfo::parseList(data->friendsData, friends, &HVRFBFriendInfo::digitPictureAddress)) {
+        HVRFBFriendInfo::parseList(data->friendsData, friends, HVRFBFriendInfo::PictureRule::Digits)) {
         m_parsedFriends = data->friendsData;
         takeFriends(friends);
     }

@@ -199,7 +199,7 @@ void FacebookMineView::checkFriendsData(float) {
     ++m_friendPolls;
     HVRFBFriendInfo::List friends;
     if (!data->friendsData.empty() && data->friendsData != m_parsedFriends &&
-        HVRFBFriendInfo::parseList(data->friendsData, friends, &HVRFBFriendInfo::digitPictureAddress)) {
+        HVRFBFriendInfo::parseList(data->friendsData, friends, HVRFBFriendInfo::PictureRule::Digits)) {
         m_parsedFriends = data->friendsData;
         Array* list = Array::createWithCapacity(friends.size());
         for (const auto& info : friends) list->addObject(info.get());
