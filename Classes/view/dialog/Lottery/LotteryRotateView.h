@@ -106,5 +106,6 @@ private:
     bool m_particlesRemoved = false;
     LotteryActCell* m_targetCell = nullptr;  ///< one of m_cells
     std::vector<LotteryActCell*> m_cells;    ///< by table index; the panel holds them
+    std::vector<size_t> m_drawOrder;         ///< indices of m_cells in the last sort's drawing order
     LotteryActCell::BottomFrames m_bottomFrames;  ///< looked up when the cells are built
 };
