@@ -73,7 +73,7 @@ public:
         if (index >= list.size()) return kHeight;
         const auto at = list.begin() + static_cast<std::ptrdiff_t>(index);
         HVRChatInfo& record = *at;
-        const bool greeting = record.type == 2 && record.isNewMemberMsg;
+        const bool greeting = (record.type == 2) & record.isNewMemberMsg;
         if (__builtin_expect((record.textHeight < 0) | record.timeTitleSet | greeting | (index == 0), 0))
             return rowHeightOf(list, index);
         const int64_t sincePrevious = static_cast<int64_t>(record.time) - std::prev(at)->time;
