@@ -288,16 +288,15 @@ void LotteryRotateView::doCellSort() {
         m_drawOrder[j] = cell;
     }
     m_zCounter = 0;
-    std::pair<Node*, int> changes[kCells];
     size_t changed = 0;
     for (size_t i = 0; i < count; ++i) {
         const int z = m_zCounter++;
         LotteryActCell* cell = m_cells[m_drawOrder[i]];
-        if (cell->getLocalZOrder() != z) changes[changed++] = {cell, z};
+        if (cell->getLocalZOrder() != z) m_zChanges[changed++] = {cell, z};
     }
-    if (m_panel) m_panel->reorderChildren(changes, changed);
+    if (m_panel) m_panel->reorderChildren(m_zChanges.data(), changed);
     else
-        for (size_t i = 0; i < changed; ++i) changes[i].first->setLocalZOrder(changes[i].second);
+        for (size_t i = 0; i < changed; ++i) m_zChanges[i].first->setLocalZOrder(m_zChanges[i].second);
 }
 
 void LotteryRotateView::post(const std::map<std::string, std::string>& entries) {
