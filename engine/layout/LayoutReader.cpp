@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <unordered_map>
 
+#include "base/CachedCast.h"
 #include "layout/AnimationManager.h"
 #include "layout/LayoutDocuments.h"
 #include "layout/LayoutPlan.h"
@@ -343,8 +344,8 @@ void LayoutReader::forgetOwner() {
 
 Node* LayoutReader::load(const std::string& text, Ref* owner, const Size& parentSize) {
     _owner = owner;
-    _resolver = dynamic_cast<SelectorResolver*>(owner);
-    _assigner = dynamic_cast<MemberVariableAssigner*>(owner);
+    _resolver = cachedCast<SelectorResolver>(owner);
+    _assigner = cachedCast<MemberVariableAssigner>(owner);
     Node* root = nullptr;
     AnimationManager* manager = nullptr;
     // The JSON library's exceptions stop here; a document of the wrong shape is a failed load.
