@@ -16,6 +16,7 @@
 #include "layout/NodeLoaderLibrary.h"
 #include "platform/Director.h"
 #include "platform/FileUtils.h"
+#include "platform/FileWatch.h"
 #include "platform/Log.h"
 #include "scene/Node.h"
 
@@ -290,6 +291,8 @@ Node* LayoutReader::readNodeGraphFromFile(const std::string& path, Ref* owner, c
     _fileName = endsWith(path, kExtension) ? path : path + kExtension;
     LayoutDocuments::Read read;
     if (_fileName.size() != std::string(kExtension).size()) {
+        // The file's place and its kept document are asked in one look.
+        const FileWatch::Look look;
         struct stat seen {};
         const std::string fullPath = FileUtils::getInstance()->fullPathForFilename(_fileName, &seen);
         read = LayoutDocuments::read(fullPath, seen);

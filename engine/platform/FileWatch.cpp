@@ -19,6 +19,10 @@ constexpr uint32_t kFileEvents = IN_MODIFY | IN_ATTRIB | IN_CLOSE_WRITE | IN_DEL
 // A folder's entries made, removed or renamed, and its own end or move.
 constexpr uint32_t kFolderEvents = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_DELETE_SELF | IN_MOVE_SELF;
 
+// The looks open on this thread, and whether the notices were read inside the outermost one.
+thread_local int t_looks = 0;
+thread_local bool t_lookRead = false;
+
 class Watcher {
 public:
     static Watcher& shared() {
@@ -65,7 +69,8 @@ public:
         if (id == 0) return false;
         std::lock_guard<std::mutex> lock(_mutex);
         if (_descriptor < 0) return false;
-        drain();
+        if (!t_looks || !t_lookRead) drain();
+        if (t_looks) t_lookRead = true;
         auto it = _marks.find(id);
         return it != _marks.end() && it->second.valid;
     }
@@ -196,6 +201,12 @@ FileWatch::Mark FileWatch::mark(const std::string& absolutePath) { return Watche
 bool FileWatch::unchanged(Mark mark) { return Watcher::shared().unchanged(mark); }
 
 void FileWatch::release(Mark mark) { Watcher::shared().release(mark); }
+
+FileWatch::Look::Look() {
+    if (t_looks++ == 0) t_lookRead = false;
+}
+
+FileWatch::Look::~Look() { --t_looks; }
 
 size_t FileWatch::watches() { return Watcher::shared().watches(); }
 

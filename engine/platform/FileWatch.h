@@ -31,6 +31,17 @@ public:
         Mark mark;
     };
 
+    // One look for the asks of one operation on this thread (a layout's path and its kept
+    // document): the notices are read at the first ask inside it, and the asks after that answer
+    // from them, as if they had come at the same moment. Looks nest.
+    class Look {
+    public:
+        Look();
+        ~Look();
+        Look(const Look&) = delete;
+        Look& operator=(const Look&) = delete;
+    };
+
     // Kernel watches held now (for tests).
     static size_t watches();
 };

@@ -278,6 +278,30 @@ TEST_F(FileUtilsTest, AFileWatchTellsWhatChangesThePathAndNothingElse) {
     EXPECT_EQ(FileWatch::watches(), watchesBefore) << "released marks hold no watch";
 }
 
+// Asks inside one look answer from the notices read at its first ask; the next look reads again.
+TEST_F(FileUtilsTest, AsksInOneLookAnswerAsOfItsFirstAsk) {
+    const std::string top = folder("watch-look", {{"f.txt", "early"}, {"g.txt", "early"}});
+    const FileWatch::Mark f = FileWatch::mark(top + "/f.txt");
+    const FileWatch::Mark g = FileWatch::mark(top + "/g.txt");
+    ASSERT_NE(f, 0u);
+    ASSERT_NE(g, 0u);
+    writeRaw(top + "/g.txt", "before the look");
+    {
+        const FileWatch::Look look;
+        EXPECT_TRUE(FileWatch::unchanged(f));
+        EXPECT_FALSE(FileWatch::unchanged(g)) << "a change before the look is told in it";
+        writeRaw(top + "/f.txt", "inside the look");
+        EXPECT_TRUE(FileWatch::unchanged(f)) << "inside the look, as of its first ask";
+        {
+            const FileWatch::Look inner;
+            EXPECT_TRUE(FileWatch::unchanged(f)) << "a nested look is the same look";
+        }
+    }
+    EXPECT_FALSE(FileWatch::unchanged(f)) << "the next ask reads the notices again";
+    FileWatch::release(f);
+    FileWatch::release(g);
+}
+
 TEST_F(UserDefaultTest, ValuesOfEveryTypeWithDefaults) {
     EXPECT_EQ(store()->getFilePath(), writableDir + "UserDefault.json");
     EXPECT_FALSE(store()->getBoolForKey("b"));
