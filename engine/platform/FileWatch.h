@@ -17,6 +17,9 @@ public:
     using Mark = uint64_t;
 
     static Mark mark(const std::string& absolutePath);
+    // A mark for a path that names nothing now: it may have changed once an entry of the path's
+    // appears, from the file's name in its folder up to the first folder missing.
+    static Mark markAbsent(const std::string& absolutePath);
     // False for 0, for a released mark and once a notice touched the path.
     static bool unchanged(Mark mark);
     static void release(Mark mark);
