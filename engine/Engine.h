@@ -8,6 +8,7 @@
 #include "action/ActionManager.h"
 #include "action/Animate.h"
 #include "base/AutoreleasePool.h"
+#include "base/CachedCast.h"
 #include "base/Geometry.h"
 #include "base/Mat4.h"
 #include "base/JsonReader.h"

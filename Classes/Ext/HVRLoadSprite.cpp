@@ -1,5 +1,7 @@
 #include "Ext/HVRLoadSprite.h"
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -112,6 +114,19 @@ private:
     SheetHolders() = default;
 };
 
+// The sheet's path as the search paths find it: a place found before serves without a look at the
+// disk while no change notice touched it.
+std::string sheetPath(const std::string& sheet) {
+    struct stat seen {};
+    return FileUtils::getInstance()->fullPathForFilename(sheet, &seen);
+}
+
+// Whether the frame cache holds the sheet found at the path; an absolute path it takes as it stands.
+bool sheetLoaded(const std::string& path, const std::string& sheet) {
+    return SpriteFrameCache::getInstance()->isSpriteFramesWithFileLoaded(
+        FileUtils::getInstance()->isAbsolutePath(path) ? path : sheet);
+}
+
 void loadOrRelease(const char* format, int index, bool load) {
     if (load)
         HVRLoadSprite::doLoadResource(format, index);
@@ -217,21 +232,25 @@ Size HVRLoadSprite::getSpriteSize(const char* format, int index, const std::stri
 void HVRLoadSprite::doLoadResource(const char* format, int index) {
     if (!format) return;
     const std::string sheet = formatName(format, index);
+    const std::string path = sheetPath(sheet);
     SpriteFrameCache* frames = SpriteFrameCache::getInstance();
-    int& holders = SheetHolders::getInstance()->counts[FileUtils::getInstance()->fullPathForFilename(sheet)];
+    int& holders = SheetHolders::getInstance()->counts[path];
     // Frames that left the cache some other way (or were never read) leave no holders behind.
-    if (!frames->isSpriteFramesWithFileLoaded(sheet)) holders = 0;
-    frames->addSpriteFramesWithFile(sheet);
+    if (!sheetLoaded(path, sheet)) {
+        holders = 0;
+        frames->addSpriteFramesWithFile(sheet);
+    }
     ++holders;
 }
 
 void HVRLoadSprite::doReleaseResource(const char* format, int index) {
     if (!format) return;
     const std::string sheet = formatName(format, index);
+    const std::string path = sheetPath(sheet);
     SpriteFrameCache* frames = SpriteFrameCache::getInstance();
     std::map<std::string, int>& counts = SheetHolders::getInstance()->counts;
-    auto held = counts.find(FileUtils::getInstance()->fullPathForFilename(sheet));
-    if (held != counts.end() && held->second > 1 && frames->isSpriteFramesWithFileLoaded(sheet)) {
+    auto held = counts.find(path);
+    if (held != counts.end() && held->second > 1 && sheetLoaded(path, sheet)) {
         --held->second;
         return;
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "Ext/GUI/HVRLabel.h"
 #include "Ext/HVRActBuildingNotifications.h"
@@ -38,14 +39,79 @@ HVRRandomSource& orderSource() {
     return source;
 }
 
-// "code:count" pieces: a piece without ":" is a code with count "1".
-std::vector<std::string> codeAndCountOf(const std::string& piece) {
+using View = std::string_view;
+
+// "code:count" pieces: a piece without ":" is a code with count "1". Into `out`, whose strings are
+// reused.
+void codeAndCountInto(View piece, std::vector<std::string>& out) {
+    out.resize(2);
     const size_t colon = piece.find(':');
-    if (colon == std::string::npos) return {piece, "1"};
+    if (colon == View::npos) {
+        out[0].assign(piece);
+        out[1].assign("1");
+        return;
+    }
     const size_t end = piece.find(':', colon + 1);
-    std::string count = piece.substr(colon + 1, end == std::string::npos ? std::string::npos : end - colon - 1);
-    return {piece.substr(0, colon), count.empty() ? "1" : std::move(count)};
+    const View count = piece.substr(colon + 1, end == View::npos ? View::npos : end - colon - 1);
+    out[0].assign(piece.substr(0, colon));
+    out[1].assign(count.empty() ? View("1") : count);
 }
+
+std::vector<std::string> codeAndCountOf(View piece) {
+    std::vector<std::string> cell;
+    codeAndCountInto(piece, cell);
+    return cell;
+}
+
+// The pieces between the separators that are not empty, in order (as HVRRecordHelpers::split).
+template <typename Each>
+void forEachPiece(View text, char separator, Each&& each) {
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find(separator, start);
+        if (end == View::npos) end = text.size();
+        if (end > start) each(text.substr(start, end - start));
+        start = end + 1;
+    }
+}
+
+// Every piece, empty ones too; an empty text gives none (as HVRRecordHelpers::splitKeepingEmpty).
+template <typename Each>
+void forEachPieceKeepingEmpty(View text, char separator, Each&& each) {
+    if (text.empty()) return;
+    size_t start = 0;
+    for (;;) {
+        const size_t at = text.find(separator, start);
+        if (at == View::npos) {
+            each(text.substr(start));
+            return;
+        }
+        each(text.substr(start, at - start));
+        start = at + 1;
+    }
+}
+
+// Makes the map hold exactly the entries `fill` is called for, in rising key order, keeping the
+// nodes and strings of the keys it held already (a re-read of the same state allocates nothing).
+class MapRefill {
+public:
+    using Map = std::map<int, std::vector<std::string>>;
+    explicit MapRefill(Map& map) : _map(map), _at(map.begin()) {}
+    ~MapRefill() { _map.erase(_at, _map.end()); }
+    MapRefill(const MapRefill&) = delete;
+    MapRefill& operator=(const MapRefill&) = delete;
+
+    // The entry of the key, emptied of nothing: the caller sets its values.
+    std::vector<std::string>& entry(int key) {
+        while (_at != _map.end() && _at->first < key) _at = _map.erase(_at);
+        if (_at == _map.end() || _at->first != key) _at = _map.emplace_hint(_at, key, std::vector<std::string>());
+        return (_at++)->second;
+    }
+
+private:
+    Map& _map;
+    Map::iterator _at;
+};
 
 void appendCodeAndCount(const std::map<int, std::vector<std::string>>& table, int key, std::vector<std::string>& out) {
     auto found = table.find(key);
@@ -79,10 +145,12 @@ void HVRLotteryController::parseLotteryData(Dictionary* lottery) {
     if (!m_normalRewards) m_normalRewards = Array::create();
     m_normalRewards->removeAllObjects();
     hasRewards = true;
-    actInfo.reward2Map.clear();
-    actInfo.rewardInfo.clear();
     actInfo.drawnRewardIds.clear();
-    if (!lottery || lottery->count() == 0) return;
+    if (!lottery || lottery->count() == 0) {
+        actInfo.reward2Map.clear();
+        actInfo.rewardInfo.clear();
+        return;
+    }
 
     actInfo.type = R::getInt(lottery, "type");
     if (actInfo.type == 0) actInfo.type = 1;
@@ -90,37 +158,82 @@ void HVRLotteryController::parseLotteryData(Dictionary* lottery) {
     actInfo.times2 = R::getInt(lottery, "times2");
     m_updateTime = R::getDouble(lottery, "updatetime");
 
-    for (const std::string& piece : HVRRecordHelpers::split(R::getString(lottery, "normal"), "|")) {
+    const std::string normal = R::getString(lottery, "normal");
+    std::vector<std::string> cell;
+    forEachPiece(normal, '|', [&](View piece) {
         const size_t colon = piece.find(':');
-        if (colon != std::string::npos && colon + 1 < piece.size() && piece.find(':', colon + 1) == std::string::npos) {
-            m_normalRewards->addObject(String::create(piece));
-            continue;
+        if (colon != View::npos && colon + 1 < piece.size() && piece.find(':', colon + 1) == View::npos) {
+            m_normalRewards->addObject(String::create(std::string(piece)));
+            return;
         }
-        const std::vector<std::string> cell = codeAndCountOf(piece);
+        codeAndCountInto(piece, cell);
         m_normalRewards->addObject(String::create(cell[0] + ":" + cell[1]));
-    }
+    });
     if (m_normalRewards->count() >= 9)
         for (size_t at : {2, 5, 9}) m_normalRewards->insertObject(String::create("100:1"), at);
 
-    const std::vector<std::string> slots = layOutBoard(R::getString(lottery, "lotteryInfo"));
-    for (size_t i = 0; i < slots.size(); ++i)
-        if (!slots[i].empty()) actInfo.rewardInfo[static_cast<int>(i)] = codeAndCountOf(slots[i]);
-
-    const std::vector<std::string> marked = splitKeepingEmpty(store()->getStringForKey(kShowMatchKey), ",");
-    const std::vector<std::string> turned = HVRRecordHelpers::split(R::getString(lottery, "rewards"), "|");
-    for (const std::string& piece : turned) {
-        const std::vector<std::string> parts = splitKeepingEmpty(piece, ":");
-        // A card without its position cannot be placed.
-        if (parts.size() < 3 || !R::isDecimalText(parts[2])) continue;
-        const int position = parseInt(parts[2]);
-        if (position < 0 || position >= kCards || actInfo.reward2Map.count(position)) continue;
-        std::vector<std::string> entry = {parts[0], parts[1].empty() ? "1" : parts[1],
-                                          std::to_string(actInfo.drawnRewardIds.size())};
-        if (std::find(marked.begin(), marked.end(), parts[2]) != marked.end()) entry.push_back("1");
-        actInfo.reward2Map[position] = entry;
-        actInfo.drawnRewardIds.push_back(parts[0]);
+    const std::string lotteryInfo = R::getString(lottery, "lotteryInfo");
+    {
+        MapRefill board(actInfo.rewardInfo);
+        int slot = 0;
+        auto place = [&](View piece) {
+            if (!piece.empty()) codeAndCountInto(piece, board.entry(slot));
+            ++slot;
+        };
+        // The same board in the same order needs no layout.
+        if (!lotteryInfo.empty() && store()->getStringForKey(kRewardInfoKey) == lotteryInfo)
+            forEachPieceKeepingEmpty(lotteryInfo, '|', place);
+        else
+            for (const std::string& piece : layOutBoard(lotteryInfo)) place(piece);
     }
-    hasRewards = !turned.empty();
+
+    // The turned cards by position; the first card of a position holds it.
+    const std::string marked = store()->getStringForKey(kShowMatchKey);
+    const std::string turned = R::getString(lottery, "rewards");
+    struct Card {
+        View code, count;
+        bool marked = false;
+        int drawn = -1;  ///< the draw index; -1: no card at the position
+    };
+    Card cards[kCards];
+    bool anyTurned = false;
+    int drawn = 0;
+    forEachPiece(turned, '|', [&](View piece) {
+        anyTurned = true;
+        View parts[3];
+        size_t count = 0;
+        forEachPieceKeepingEmpty(piece, ':', [&](View part) {
+            if (count < 3) parts[count] = part;
+            ++count;
+        });
+        // A card without its position cannot be placed.
+        if (count < 3) return;
+        const std::string position = std::string(parts[2]);
+        if (!R::isDecimalText(position)) return;
+        const int at = parseInt(position);
+        if (at < 0 || at >= kCards || cards[at].drawn >= 0) return;
+        Card& card = cards[at];
+        card.code = parts[0];
+        card.count = parts[1].empty() ? View("1") : parts[1];
+        card.drawn = drawn++;
+        forEachPieceKeepingEmpty(marked, ',', [&](View mark) { card.marked = card.marked || mark == parts[2]; });
+    });
+    actInfo.drawnRewardIds.resize(static_cast<size_t>(drawn));
+    {
+        MapRefill placed(actInfo.reward2Map);
+        for (int at = 0; at < kCards; ++at) {
+            const Card& card = cards[at];
+            if (card.drawn < 0) continue;
+            std::vector<std::string>& entry = placed.entry(at);
+            entry.resize(card.marked ? 4 : 3);
+            entry[0].assign(card.code);
+            entry[1].assign(card.count);
+            entry[2] = std::to_string(card.drawn);
+            if (card.marked) entry[3].assign("1");
+            actInfo.drawnRewardIds[static_cast<size_t>(card.drawn)].assign(card.code);
+        }
+    }
+    hasRewards = anyTurned;
 }
 
 std::vector<std::string> HVRLotteryController::layOutBoard(const std::string& lotteryInfo) {

@@ -41,11 +41,18 @@ public:
     // goes through the head-picture name rule.
     void setSenderPic(const std::string& pic);
 
-    std::string senderUid;          ///< "senderUid"
+    // What the chat table reads of every row for its height, together at the front.
     int type = 0;                   ///< "type": 0 kingdom, 2 alliance
+    int time = 0;                   ///< "time" in seconds
+    float cellHeight = 130;         ///< client: the row height of the chat window's table
+    int textHeight = -1;            ///< client: the measured height of the taller of msg and translationMsg; -1: not yet
+    bool timeTitleSet = false;      ///< client: the row's time row is decided (timeTitle, empty for none)
+    bool isNewMemberMsg = false;    ///< client: an alliance greeting of a new member
+    std::string timeTitle;          ///< client: the time row's text
+
+    std::string senderUid;          ///< "senderUid"
     std::string senderName;         ///< "senderName", "name"; uid 3000002 names the system
     std::string msg;                ///< "msg", "message"; composed for reports and notices
-    int time = 0;                   ///< "time" in seconds
     int constant = 1;               ///< always 1
     std::string asn;                ///< "asn", "abbr": alliance tag
     int vip = 0;                    ///< "vip"
@@ -86,13 +93,8 @@ public:
 
     // Client-only.
     bool isNew = true;              ///< not drawn by a chat row yet
-    bool timeTitleSet = false;      ///< the row's time row is decided (timeTitle, empty for none)
-    std::string timeTitle;          ///< the time row's text
     bool showOriginal = false;      ///< the row shows the original text; a finished translation clears it
     bool welcomed = false;          ///< the new member of this greeting was welcomed
-    bool isNewMemberMsg = false;    ///< an alliance greeting of a new member
-    float cellHeight = 130;         ///< the row height of the chat window's table
-    int textHeight = -1;            ///< the measured height of the taller of msg and translationMsg; -1: not yet
     int64_t recordKey = 0;          ///< the chat controller's key of a stored record; 0 for one it never stored
 
 private:

@@ -16,12 +16,18 @@ public:
     // A listed friend ("id", "name"; an "id" text or whole number), its picture address made and
     // ticked; null without an id.
     static HVRFBFriendInfo* createFromDict(const engine::Dictionary* dict);
+    // The two rules of a friend's picture address (below).
+    enum class PictureRule {
+        Encoded,  ///< pictureAddress
+        Digits,   ///< digitPictureAddress
+    };
     // The friends of a list text, a JSON array of {"id", "name"} in order; items without an id are
     // left out, and a text that is no JSON array gives none.
     static List parseList(const std::string& json);
-    // The same into `friends` (emptied first), each picture address made by `picture`; false, with
-    // `friends` untouched, when the text is no JSON array.
-    static bool parseList(const std::string& json, List& friends, std::string (*picture)(const std::string& id));
+    // The same into `friends` (emptied first), each picture address made by the rule; false, with
+    // `friends` untouched, when the text is no JSON array. The list is read as it is parsed, with
+    // no document made of it, and the rule's host is read once.
+    static bool parseList(const std::string& json, List& friends, PictureRule rule);
     // The square profile picture of the id on the social network's graph host (the setting
     // "socialGraphHost"); the id is percent-encoded but for letters, digits, "-" and "_", so it stays
     // one path step.

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <unordered_map>
 
+#include "base/CachedCast.h"
 #include "layout/AnimationManager.h"
 #include "layout/LayoutDocuments.h"
 #include "layout/LayoutPlan.h"
@@ -15,6 +16,7 @@
 #include "layout/NodeLoaderLibrary.h"
 #include "platform/Director.h"
 #include "platform/FileUtils.h"
+#include "platform/FileWatch.h"
 #include "platform/Log.h"
 #include "scene/Node.h"
 
@@ -289,6 +291,8 @@ Node* LayoutReader::readNodeGraphFromFile(const std::string& path, Ref* owner, c
     _fileName = endsWith(path, kExtension) ? path : path + kExtension;
     LayoutDocuments::Read read;
     if (_fileName.size() != std::string(kExtension).size()) {
+        // The file's place and its kept document are asked in one look.
+        const FileWatch::Look look;
         struct stat seen {};
         const std::string fullPath = FileUtils::getInstance()->fullPathForFilename(_fileName, &seen);
         read = LayoutDocuments::read(fullPath, seen);
@@ -343,8 +347,8 @@ void LayoutReader::forgetOwner() {
 
 Node* LayoutReader::load(const std::string& text, Ref* owner, const Size& parentSize) {
     _owner = owner;
-    _resolver = dynamic_cast<SelectorResolver*>(owner);
-    _assigner = dynamic_cast<MemberVariableAssigner*>(owner);
+    _resolver = cachedCast<SelectorResolver>(owner);
+    _assigner = cachedCast<MemberVariableAssigner>(owner);
     Node* root = nullptr;
     AnimationManager* manager = nullptr;
     // The JSON library's exceptions stop here; a document of the wrong shape is a failed load.

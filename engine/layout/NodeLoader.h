@@ -3,6 +3,7 @@
 #include <string>
 #include <typeinfo>
 
+#include "base/CachedCast.h"
 #include "base/Ref.h"
 #include "layout/LayoutValue.h"
 
@@ -12,11 +13,12 @@ class LayoutReader;
 class Node;
 
 // The node as the loader's class: a node of exactly that class without the search of a dynamic
-// cast (a loader sees its own class most of the time), a derived one with it; null for others.
+// cast (a loader sees its own class most of the time), a derived one with the search once per
+// class (cachedCast); null for others.
 template <class T, class From>
 T* nodeAs(From* node) {
     if (node && typeid(*node) == typeid(T)) return static_cast<T*>(node);
-    return dynamic_cast<T*>(node);
+    return cachedCast<T>(node);
 }
 
 // Makes the nodes of one layout class and applies their properties. A loader of a derived class

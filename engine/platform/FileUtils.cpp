@@ -31,6 +31,21 @@ void FileUtils::forgetFoundPaths() const {
     std::lock_guard<std::mutex> lock(_foundMutex);
     for (auto& entry : _foundPaths) FileWatch::release(entry.second.mark);
     _foundPaths.clear();
+    for (auto& entry : _missingPaths)
+        for (uint64_t mark : entry.second) FileWatch::release(mark);
+    _missingPaths.clear();
+}
+
+bool FileUtils::stillMissing(const std::string& filename) const {
+    auto it = _missingPaths.find(filename);
+    if (it == _missingPaths.end()) return false;
+    FileWatch::Look look;
+    bool unchanged = true;
+    for (uint64_t mark : it->second) unchanged = unchanged && FileWatch::unchanged(mark);
+    if (unchanged) return true;
+    for (uint64_t mark : it->second) FileWatch::release(mark);
+    _missingPaths.erase(it);
+    return false;
 }
 
 FileUtils* FileUtils::getInstance() {
@@ -86,6 +101,8 @@ std::string FileUtils::fullPathForFilename(const std::string& filename, struct s
                 return it->second.path;
             }
             candidate = it->second.path;
+        } else if (stillMissing(filename)) {
+            return filename;
         }
     }
     // The place found before, while its file is there: one stat, not one per folder. A status
@@ -107,17 +124,34 @@ std::string FileUtils::fullPathForFilename(const std::string& filename, struct s
             _foundPaths.erase(it);
         }
     }
-    // A plain stat per folder: no path object made for each candidate.
+    // A plain stat per folder: no path object made for each candidate. A status asked for marks a
+    // missing candidate too, so that the miss is kept.
+    std::vector<uint64_t> absent;
+    bool keepMiss = found != nullptr && !_searchPaths.empty();
     for (const std::string& dir : _searchPaths) {
         candidate.assign(dir).append(filename);
         FileWatch::Held mark{found ? FileWatch::mark(candidate) : 0};
+        FileWatch::Held absentMark{keepMiss && !mark.mark ? FileWatch::markAbsent(candidate) : 0};
         if (::stat(candidate.c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
+            for (uint64_t other : absent) FileWatch::release(other);
             if (found) *found = info;
             std::lock_guard<std::mutex> lock(_foundMutex);
             rememberFound(filename, candidate, mark.take(), info);
             return candidate;
         }
+        keepMiss = keepMiss && absentMark.mark;
+        if (keepMiss) absent.push_back(absentMark.take());
     }
+    if (keepMiss) {
+        std::lock_guard<std::mutex> lock(_foundMutex);
+        if (_missingPaths.size() < kMaxMissing && !_foundPaths.count(filename)) {
+            std::vector<uint64_t>& kept = _missingPaths[filename];
+            kept.swap(absent);
+            for (uint64_t old : absent) FileWatch::release(old);
+            absent.clear();
+        }
+    }
+    for (uint64_t mark : absent) FileWatch::release(mark);
     return filename;
 }
 

@@ -28,7 +28,8 @@ public:
 
     // The first existing file under the search paths; an absolute name as it is; the name itself
     // when nothing is found. A name found once is looked for again only when its file is gone, the
-    // search paths change or a file is replaced (`ReplacedFiles::tell`).
+    // search paths change or a file is replaced (`ReplacedFiles::tell`); a name found nowhere
+    // when its status was asked for, once a file or folder appears on one of its candidate paths.
     std::string fullPathForFilename(const std::string& filename) const;
     // The same; a regular file found gives its status in `found` (else found->st_mode is 0).
     std::string fullPathForFilename(const std::string& filename, struct stat* found) const;
@@ -65,6 +66,12 @@ private:
     // Name -> place of the names found so far.
     mutable std::mutex _foundMutex;
     mutable std::unordered_map<std::string, Found> _foundPaths;
+    // Name -> the marks, one per search path, of a name found under none of them; kept while no
+    // entry of theirs appears, at most kMaxMissing names (past that a miss is looked for again).
+    static constexpr size_t kMaxMissing = 256;
+    mutable std::unordered_map<std::string, std::vector<uint64_t>> _missingPaths;
+    // Whether the name was found nowhere and nothing appeared since; with the mutex held.
+    bool stillMissing(const std::string& filename) const;
     std::string _writablePath;
 };
 

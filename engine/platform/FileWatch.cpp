@@ -19,6 +19,10 @@ constexpr uint32_t kFileEvents = IN_MODIFY | IN_ATTRIB | IN_CLOSE_WRITE | IN_DEL
 // A folder's entries made, removed or renamed, and its own end or move.
 constexpr uint32_t kFolderEvents = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_DELETE_SELF | IN_MOVE_SELF;
 
+// The looks open on this thread, and whether the notices were read inside the outermost one.
+thread_local int t_looks = 0;
+thread_local bool t_lookRead = false;
+
 class Watcher {
 public:
     static Watcher& shared() {
@@ -36,7 +40,7 @@ public:
         return *watcher;
     }
 
-    FileWatch::Mark mark(const std::string& path) {
+    FileWatch::Mark mark(const std::string& path, bool absent) {
         if (path.empty() || path[0] != '/' || path.back() == '/') return 0;
         std::lock_guard<std::mutex> lock(_mutex);
         if (!open()) return 0;
@@ -45,16 +49,23 @@ public:
         const FileWatch::Mark id = ++_lastMark;
         _marks[id];
         // Each folder from the root down watches the name of the next step; the file watches itself.
+        // For an absent path the folder holding the file watches its name instead, and the steps end
+        // at the first folder missing (its parent watches its name already).
         std::string folder = "/";
         size_t start = 1;
         for (;;) {
             const size_t slash = path.find('/', start);
             const std::string name = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
             if (slash == std::string::npos) {
-                if (!watch(path, kFileEvents, id, std::string())) return forget(id);
+                const bool watched = absent ? watch(folder, kFolderEvents, id, name) || missing(folder)
+                                            : watch(path, kFileEvents, id, std::string());
+                if (!watched) return forget(id);
                 break;
             }
-            if (!name.empty() && !watch(folder, kFolderEvents, id, name)) return forget(id);
+            if (!name.empty() && !watch(folder, kFolderEvents, id, name)) {
+                if (absent && missing(folder)) break;
+                return forget(id);
+            }
             folder = path.substr(0, slash);
             start = slash + 1;
         }
@@ -65,7 +76,8 @@ public:
         if (id == 0) return false;
         std::lock_guard<std::mutex> lock(_mutex);
         if (_descriptor < 0) return false;
-        drain();
+        if (!t_looks || !t_lookRead) drain();
+        if (t_looks) t_lookRead = true;
         auto it = _marks.find(id);
         return it != _marks.end() && it->second.valid;
     }
@@ -110,6 +122,10 @@ private:
         _marks[id].watches.push_back(wd);
         return true;
     }
+
+    // Whether the last watch failed as the folder (a step of a watched path) is not there; the root
+    // is always there.
+    static bool missing(const std::string& folder) { return folder != "/" && (errno == ENOENT || errno == ENOTDIR); }
 
     // Drops the mark and the watches no mark uses any more; 0, for mark's failures.
     FileWatch::Mark forget(FileWatch::Mark id) {
@@ -191,11 +207,21 @@ private:
 
 }  // namespace
 
-FileWatch::Mark FileWatch::mark(const std::string& absolutePath) { return Watcher::shared().mark(absolutePath); }
+FileWatch::Mark FileWatch::mark(const std::string& absolutePath) { return Watcher::shared().mark(absolutePath, false); }
+
+FileWatch::Mark FileWatch::markAbsent(const std::string& absolutePath) {
+    return Watcher::shared().mark(absolutePath, true);
+}
 
 bool FileWatch::unchanged(Mark mark) { return Watcher::shared().unchanged(mark); }
 
 void FileWatch::release(Mark mark) { Watcher::shared().release(mark); }
+
+FileWatch::Look::Look() {
+    if (t_looks++ == 0) t_lookRead = false;
+}
+
+FileWatch::Look::~Look() { --t_looks; }
 
 size_t FileWatch::watches() { return Watcher::shared().watches(); }
 

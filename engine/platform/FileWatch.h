@@ -17,6 +17,9 @@ public:
     using Mark = uint64_t;
 
     static Mark mark(const std::string& absolutePath);
+    // A mark for a path that names nothing now: it may have changed once an entry of the path's
+    // appears, from the file's name in its folder up to the first folder missing.
+    static Mark markAbsent(const std::string& absolutePath);
     // False for 0, for a released mark and once a notice touched the path.
     static bool unchanged(Mark mark);
     static void release(Mark mark);
@@ -29,6 +32,17 @@ public:
         ~Held() { release(mark); }
         Mark take() { return std::exchange(mark, 0); }
         Mark mark;
+    };
+
+    // One look for the asks of one operation on this thread (a layout's path and its kept
+    // document): the notices are read at the first ask inside it, and the asks after that answer
+    // from them, as if they had come at the same moment. Looks nest.
+    class Look {
+    public:
+        Look();
+        ~Look();
+        Look(const Look&) = delete;
+        Look& operator=(const Look&) = delete;
     };
 
     // Kernel watches held now (for tests).

@@ -451,16 +451,38 @@ void BackgroundWrites::run() {
 }
 
 // Appends text as a JSON string, byte for byte as the JSON library writes it (texts that are not
-// UTF-8 with U+FFFD): plain ASCII copied, any other text through the library.
+// UTF-8 with U+FFFD): ASCII with the library's escapes ("\\b", "\\t", "\\n", "\\f", "\\r", "\\\"",
+// "\\\\", other control bytes as "\\u00xx"), any text with other bytes through the library.
 void appendQuoted(std::string& out, const std::string& text) {
     for (unsigned char c : text) {
-        if (c < 0x20 || c >= 0x80 || c == '"' || c == '\\') {
+        if (c >= 0x80) {
             out += nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
             return;
         }
     }
+    static const char kHex[] = "0123456789abcdef";
     out += '"';
-    out += text;
+    size_t plain = 0;  // start of the run of bytes copied as they stand
+    for (size_t at = 0; at < text.size(); ++at) {
+        const unsigned char c = static_cast<unsigned char>(text[at]);
+        if (c >= 0x20 && c != '"' && c != '\\') continue;
+        out.append(text, plain, at - plain);
+        plain = at + 1;
+        switch (c) {
+            case '\b': out += "\\b"; break;
+            case '\t': out += "\\t"; break;
+            case '\n': out += "\\n"; break;
+            case '\f': out += "\\f"; break;
+            case '\r': out += "\\r"; break;
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            default: {
+                const char escaped[] = {'\\', 'u', '0', '0', kHex[c >> 4], kHex[c & 15]};
+                out.append(escaped, sizeof escaped);
+            }
+        }
+    }
+    out.append(text, plain, std::string::npos);
     out += '"';
 }
 

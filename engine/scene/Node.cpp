@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <iterator>
 
 #include "action/ActionManager.h"
 #include "event/EventDispatcher.h"
@@ -190,13 +191,47 @@ void Node::removeFromParentAndCleanup(bool cleanup) {
 void Node::reorderChild(Node* child, int localZOrder) {
     if (!child || child->_parent != this) return;
     noteNodeTreeChange();
-    auto it = std::find(_children.begin(), _children.end(), child);
-    _children.erase(it);
+    const auto at = std::find(_children.begin(), _children.end(), child);
     child->_localZOrder = localZOrder;
     child->_orderOfArrival = g_nextOrderOfArrival++;
-    auto pos = std::upper_bound(_children.begin(), _children.end(), localZOrder,
-                                [](int zz, const Node* n) { return zz < n->_localZOrder; });
-    _children.insert(pos, child);
+    // After every other child of its z order or below, as when taken out and put back at the upper
+    // bound: only the children between its old and new place move, by one.
+    const auto byZ = [](int zz, const Node* n) { return zz < n->_localZOrder; };
+    const auto next = std::next(at);
+    const auto after = std::upper_bound(next, _children.end(), localZOrder, byZ);
+    if (after != next) {
+        std::rotate(at, next, after);
+        return;
+    }
+    std::rotate(std::upper_bound(_children.begin(), at, localZOrder, byZ), at, next);
+}
+
+void Node::reorderChildren(const std::pair<Node*, int>* changes, size_t count) {
+    bool moved = false;
+    for (size_t i = 0; i < count; ++i) {
+        Node* child = changes[i].first;
+        if (!child) continue;
+        if (child->_parent != this) {
+            child->setLocalZOrder(changes[i].second);
+            continue;
+        }
+        child->_localZOrder = changes[i].second;
+        child->_orderOfArrival = g_nextOrderOfArrival++;
+        moved = true;
+    }
+    if (!moved) return;
+    noteNodeTreeChange();
+    // By z order, then order of arrival: the order the moves one by one would have left.
+    for (size_t i = 1; i < _children.size(); ++i) {
+        Node* child = _children[i];
+        size_t j = i;
+        for (; j > 0 && (child->_localZOrder < _children[j - 1]->_localZOrder ||
+                         (child->_localZOrder == _children[j - 1]->_localZOrder &&
+                          child->_orderOfArrival < _children[j - 1]->_orderOfArrival));
+             --j)
+            _children[j] = _children[j - 1];
+        _children[j] = child;
+    }
 }
 
 Node* Node::getRoot() {
@@ -206,10 +241,11 @@ Node* Node::getRoot() {
 }
 
 void Node::setLocalZOrder(int z) {
-    if (_parent)
-        _parent->reorderChild(this, z);
-    else
-        _localZOrder = z;
+    if (_parent) {
+        _parent->reorderChild(this, z);  // notes the change
+        return;
+    }
+    _localZOrder = z;
     noteNodeTreeChange();
 }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/Geometry.h"
@@ -51,6 +52,9 @@ public:
     virtual void removeFromParent();
     void removeFromParentAndCleanup(bool cleanup);
     void reorderChild(Node* child, int localZOrder);
+    // Gives each child in turn its z order as that many setLocalZOrder calls would (each a new order
+    // of arrival), the children put in order once at the end.
+    void reorderChildren(const std::pair<Node*, int>* changes, size_t count);
     // Top of the tree this node belongs to.
     Node* getRoot();
 

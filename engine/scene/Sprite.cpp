@@ -359,8 +359,8 @@ Sprite* Sprite::create(const std::string& fileName) {
     if (!textures->hasImage(fileName)) return nullptr;
     auto* sprite = new Sprite();
     bool ok = sprite->init();
-    sprite->_displayName = fileName;
-    sprite->_textureName = fileName;
+    sprite->setOwnDisplayName(fileName);
+    sprite->setOwnTextureName(fileName);
     sprite->setContentSize(textures->imageSize(fileName));
     sprite->_textureRect = Rect(Vec2::ZERO, sprite->getContentSize());
     return autoreleasedOrNull(sprite, ok);
@@ -377,8 +377,8 @@ bool Sprite::initWithTexture(Texture2D* texture, const Rect& rect) {
     if (!texture) return false;
     if (_frame) _frame->release();
     _frame = nullptr;
-    _textureName = texture->getName();
-    _displayName = _textureName;
+    setOwnTextureName(texture->getName());
+    setOwnDisplayName(texture->getName());
     _textureRect = rect;
     setContentSize(rect.size);
     return true;
@@ -390,18 +390,19 @@ void Sprite::setTextureRect(const Rect& rect) {
 }
 
 Texture2D* Sprite::getTexture() const {
-    return _textureName.empty() ? nullptr : TextureCache::getInstance()->getTextureForKey(_textureName);
+    const std::string& name = getTextureName();
+    return name.empty() ? nullptr : TextureCache::getInstance()->getTextureForKey(name);
 }
 
 void Sprite::draw(Renderer* renderer) {
-    if (renderer) renderer->drawNode(this, _displayName);
+    if (renderer) renderer->drawNode(this, getDisplayName());
 }
 
 Sprite* Sprite::createWithSpriteFrameName(const std::string& frameName) {
     SpriteFrame* frame = SpriteFrameCache::getInstance()->getSpriteFrameByName(frameName);
     if (!frame) return nullptr;
     Sprite* sprite = createWithSpriteFrame(frame);
-    if (sprite) sprite->_displayName = frameName;
+    if (sprite && frameName != frame->getName()) sprite->setOwnDisplayName(frameName);
     return sprite;
 }
 
@@ -418,8 +419,9 @@ void Sprite::setSpriteFrame(SpriteFrame* frame) {
     frame->retain();
     if (_frame) _frame->release();
     _frame = frame;
-    _displayName = frame->getName().empty() ? frame->getTextureName() : frame->getName();
-    _textureName = frame->getTextureName();
+    // Read in place: a frame changes places often (a spin, a timeline), its names never.
+    _frameDisplayName = frame->getName().empty() ? &frame->getTextureName() : &frame->getName();
+    _frameTextureName = &frame->getTextureName();
     _textureRect = frame->getRect();
     setContentSize(frame->getOriginalSize());
 }
@@ -428,8 +430,19 @@ bool Sprite::setSpriteFrame(const std::string& frameName) {
     SpriteFrame* frame = SpriteFrameCache::getInstance()->getSpriteFrameByName(frameName);
     if (!frame) return false;
     setSpriteFrame(frame);
-    _displayName = frameName;
+    if (frameName == frame->getName()) _frameDisplayName = &frame->getName();
+    else setOwnDisplayName(frameName);
     return true;
+}
+
+void Sprite::setOwnDisplayName(const std::string& name) {
+    _displayName = name;
+    _frameDisplayName = nullptr;
+}
+
+void Sprite::setOwnTextureName(const std::string& name) {
+    _textureName = name;
+    _frameTextureName = nullptr;
 }
 
 }  // namespace engine

@@ -164,7 +164,7 @@ public:
     // The texture shown: the frame's, or the one the sprite was made from; null when the texture
     // cache does not know it.
     Texture2D* getTexture() const;
-    const std::string& getTextureName() const { return _textureName; }
+    const std::string& getTextureName() const { return _frameTextureName ? *_frameTextureName : _textureName; }
     // The rectangle of the texture shown (the frame's rectangle for a frame); setting it sets the
     // content size to its size.
     const Rect& getTextureRect() const { return _textureRect; }
@@ -177,7 +177,7 @@ public:
     bool setSpriteFrame(const std::string& frameName);
     // The frame or texture name the sprite shows (for a frame given by object: its cache name, or
     // its texture's name when it was never cached); empty when none.
-    const std::string& getDisplayName() const { return _displayName; }
+    const std::string& getDisplayName() const { return _frameDisplayName ? *_frameDisplayName : _displayName; }
     SpriteFrame* getSpriteFrame() const { return _frame; }
     bool isFlippedX() const { return _flippedX; }
     void setFlippedX(bool flipped) { _flippedX = flipped; }
@@ -193,7 +193,15 @@ protected:
     Sprite();
 
 private:
+    // Sets the names the sprite shows as its own copies.
+    void setOwnDisplayName(const std::string& name);
+    void setOwnTextureName(const std::string& name);
+
     SpriteFrame* _frame = nullptr;
+    // The names of the frame the sprite holds (a frame's texture name never changes, nor does a
+    // name it was cached under), read in place while held; null: the sprite's own copies below.
+    const std::string* _frameDisplayName = nullptr;
+    const std::string* _frameTextureName = nullptr;
     std::string _displayName;
     std::string _textureName;
     Rect _textureRect;

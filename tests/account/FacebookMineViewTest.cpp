@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -250,6 +251,32 @@ TEST_F(FacebookMineViewTest, FriendStripPollsWithOneTimerUntilTheListIsIn) {
     ASSERT_NE(empty, nullptr);
     for (int i = 0; i < FacebookMineView::kFriendPollLimit; ++i) empty->checkFriendsData(1);
     EXPECT_FALSE(empty->isPollingFriends());
+}
+
+// The strip's friends are asked of the server once per list, as the treasure mine asks: the answer
+// gives their kingdoms and game uids and puts those calling for help first, and a tap on one of
+// them helps his mine.
+TEST_F(FacebookMineViewTest, FriendStripAsksTheServerAboutItsFriends) {
+    server.setReply("mine.friend", {{"friendList", json::array({{{"fId", "100"}, {"gUid", "g1"}, {"server", "3"}, {"help", "0"}},
+                                                                {{"fId", "101"}, {"gUid", "g2"}, {"server", "4"}, {"help", "1"}}})}});
+    FacebookMineView* view = openGoldMine();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(settled("mine.friend", 1));
+    EXPECT_EQ(lastSent("mine.friend")["ids"], "") << "the opening's own ask";
+    storeFriends(friends(3));
+    advance(1.1f);
+    ASSERT_TRUE(settled("mine.friend", 2));
+    EXPECT_EQ(lastSent("mine.friend")["ids"], "100,101,102");
+    std::vector<std::string> ids;
+    for (Ref* object : *view->getShownFriends()) ids.push_back(static_cast<HVRFBFriendInfo*>(object)->id);
+    EXPECT_EQ(ids, (std::vector<std::string>{"101", "100", "102", "12241111", "12241112"}));
+    auto* asking = static_cast<HVRFBFriendInfo*>(view->getShownFriends()->objectAtIndex(0));
+    EXPECT_EQ(std::make_tuple(asking->gameUid, asking->serverId, asking->askingHelp),
+              std::make_tuple(std::string("g2"), 4, 1));
+    // The same list is not asked about again.
+    view->checkFriendsData(0);
+    advance(2);
+    EXPECT_EQ(framesOf("mine.friend").size(), 2u);
 }
 
 }  // namespace

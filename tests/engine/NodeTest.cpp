@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -114,6 +115,88 @@ TEST_F(NodeTest, ChildrenAreOrderedByZThenArrival) {
     parent->reorderChild(stranger, 3);
     parent->reorderChild(nullptr, 3);
     EXPECT_EQ(parent->getChildrenCount(), 6u);
+}
+
+// A move is the rule "taken out, then put back after every child of its z order or below", and a
+// batch of moves leaves what the moves one by one leave: the same order, z orders and orders of
+// arrival among the children. Checked on many runs of moves over a row with runs of equal z.
+TEST_F(NodeTest, MovesAndBatchesOfMovesKeepTheOrderOfTheRule) {
+    struct Row {
+        std::vector<std::string> names;
+        std::vector<int> zs;
+        std::vector<unsigned> arrivals;  ///< relative: the rank of each child's order of arrival
+    };
+    const auto rowOf = [](const Node* parent) {
+        Row row;
+        std::vector<unsigned> raw;
+        for (const Node* child : parent->getChildren()) {
+            row.names.push_back(child->getName());
+            row.zs.push_back(child->getLocalZOrder());
+            raw.push_back(child->getOrderOfArrival());
+        }
+        for (unsigned value : raw) {
+            unsigned rank = 0;
+            for (unsigned other : raw) rank += other < value;
+            row.arrivals.push_back(rank);
+        }
+        return row;
+    };
+    // The rule itself, on names and z orders: an arrival goes after every entry of its z order or
+    // below; a move is taken out first.
+    using Entries = std::vector<std::pair<std::string, int>>;
+    const auto arrive = [](Entries& row, const std::string& name, int z) {
+        auto place = std::upper_bound(row.begin(), row.end(), z, [](int zz, const auto& entry) { return zz < entry.second; });
+        row.insert(place, {name, z});
+    };
+    const auto move = [&arrive](Entries& row, const std::string& name, int z) {
+        row.erase(std::find_if(row.begin(), row.end(), [&](const auto& entry) { return entry.first == name; }));
+        arrive(row, name, z);
+    };
+    unsigned seed = 12345;
+    const auto next = [&seed](unsigned bound) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) % bound;
+    };
+    for (int run = 0; run < 60; ++run) {
+        SCOPED_TRACE(run);
+        Node* one = Node::create();
+        Node* batch = Node::create();
+        Entries expected;
+        const unsigned count = 1 + next(14);
+        for (unsigned i = 0; i < count; ++i) {
+            const int z = static_cast<int>(next(4)) - 1;
+            const std::string name = "n" + std::to_string(i);
+            one->addChild(named(name), z);
+            batch->addChild(named(name), z);
+            arrive(expected, name, z);
+        }
+        std::vector<std::pair<Node*, int>> changes;
+        for (unsigned k = 0, moves = next(8); k < moves; ++k) {
+            const std::string name = "n" + std::to_string(next(count));
+            const int z = static_cast<int>(next(5)) - 2;
+            one->getChildByName(name)->setLocalZOrder(z);
+            changes.emplace_back(batch->getChildByName(name), z);
+            move(expected, name, z);
+        }
+        batch->reorderChildren(changes.data(), changes.size());
+        Entries shown;
+        for (const Node* child : one->getChildren()) shown.emplace_back(child->getName(), child->getLocalZOrder());
+        EXPECT_EQ(shown, expected);
+        const Row a = rowOf(one), b = rowOf(batch);
+        EXPECT_EQ(a.names, b.names);
+        EXPECT_EQ(a.zs, b.zs);
+        EXPECT_EQ(a.arrivals, b.arrivals);
+    }
+    // A node of another parent in a batch moves as its own setLocalZOrder moves it.
+    Node* parent = Node::create();
+    Node* other = Node::create();
+    Node* stray = named("stray");
+    other->addChild(stray, 0);
+    other->addChild(named("mate"), 1);
+    const std::pair<Node*, int> change{stray, 2};
+    parent->reorderChildren(&change, 1);
+    EXPECT_EQ(namesOf(other), (std::vector<std::string>{"mate", "stray"}));
+    EXPECT_EQ(stray->getLocalZOrder(), 2);
 }
 
 TEST_F(NodeTest, AddingIsRefusedForNullSelfOrAChildWithAParent) {

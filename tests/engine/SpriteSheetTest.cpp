@@ -204,3 +204,47 @@ TEST_F(SpriteSheetTest, NinePatchFromASheetFrame) {
     EXPECT_EQ(copy->getPreferredSize(), Size(24, 24));
     EXPECT_EQ(copy->getInsetRight(), 4);
 }
+
+namespace {
+
+// A sprite's names are what it was last given: a frame's cache name (its texture's when the frame
+// was never cached) as it was when the frame was set, or the name the frame was asked for by.
+TEST_F(SpriteSheetTest, ASpritesNamesAreThoseItWasLastGiven) {
+    SpriteFrame* loose = SpriteFrame::create("loose.png", Rect(0, 0, 4, 4));
+    Sprite* sprite = Sprite::createWithSpriteFrame(loose);
+    ASSERT_NE(sprite, nullptr);
+    const auto names = [sprite] { return sprite->getDisplayName() + " on " + sprite->getTextureName(); };
+    EXPECT_EQ(names(), "loose.png on loose.png");
+    // Cached afterwards, the frame takes a name; the sprite keeps what it showed.
+    frames()->addSpriteFrame(loose, "alias.png");
+    frames()->addSpriteFrame(loose, "second.png");
+    EXPECT_EQ(loose->getName(), "alias.png");
+    EXPECT_EQ(names(), "loose.png on loose.png");
+    const struct {
+        const char* asked;
+        const char* shown;
+    } steps[] = {{"alias.png", "alias.png on loose.png"}, {"second.png", "second.png on loose.png"},
+                 {"alias.png", "alias.png on loose.png"}, {"missing.png", "alias.png on loose.png"}};
+    for (const auto& step : steps) {
+        sprite->setSpriteFrame(std::string(step.asked));
+        EXPECT_EQ(names(), step.shown) << step.asked;
+    }
+    SpriteFrame* gold = SpriteFrame::create("gold_sheet.png", Rect(0, 0, 2, 2));
+    frames()->addSpriteFrame(gold, "gold.png");
+    sprite->setSpriteFrame(gold);
+    EXPECT_EQ(names(), "gold.png on gold_sheet.png");
+    // The cache giving the name to another frame changes nothing the sprite holds.
+    frames()->addSpriteFrame(SpriteFrame::create("other_sheet.png", Rect(0, 0, 2, 2)), "gold.png");
+    EXPECT_EQ(names(), "gold.png on gold_sheet.png");
+    EXPECT_EQ(sprite->getSpriteFrame(), gold);
+    // A texture in place of a frame.
+    TextureCache::getInstance()->addImage("plain.png", Size(8, 8));
+    ASSERT_TRUE(sprite->initWithTexture(TextureCache::getInstance()->getTextureForKey("plain.png"), Rect(0, 0, 8, 8)));
+    EXPECT_EQ(names(), "plain.png on plain.png");
+    EXPECT_EQ(sprite->getSpriteFrame(), nullptr);
+    Sprite* named = Sprite::createWithSpriteFrameName("second.png");
+    ASSERT_NE(named, nullptr);
+    EXPECT_EQ(named->getDisplayName(), "second.png");
+}
+
+}  // namespace

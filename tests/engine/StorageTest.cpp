@@ -278,6 +278,138 @@ TEST_F(FileUtilsTest, AFileWatchTellsWhatChangesThePathAndNothingElse) {
     EXPECT_EQ(FileWatch::watches(), watchesBefore) << "released marks hold no watch";
 }
 
+// A mark of a path that names nothing tells once an entry of the path appears, at whatever depth.
+TEST_F(FileUtilsTest, AnAbsentPathsMarkTellsWhatWouldMakeIt) {
+    struct Case {
+        const char* what;
+        const char* path;  // under top, which holds a/f.txt
+        std::function<void(const std::string& top)> change;
+        bool changes;
+    };
+    const Case cases[] = {
+        {"the file written", "a/new.txt", [](const std::string& t) { writeRaw(t + "/a/new.txt", "x"); }, true},
+        {"the file renamed into place", "a/new.txt",
+         [](const std::string& t) {
+             writeRaw(t + "/a/tmp.txt", "x");
+             fs::rename(t + "/a/tmp.txt", t + "/a/new.txt");
+         },
+         true},
+        {"a folder of that name made", "a/new.txt", [](const std::string& t) { fs::create_directory(t + "/a/new.txt"); },
+         true},
+        {"the missing folders made with the file", "a/b/c/new.txt",
+         [](const std::string& t) {
+             fs::create_directories(t + "/a/b/c");
+             writeRaw(t + "/a/b/c/new.txt", "x");
+         },
+         true},
+        {"only the first missing folder made", "a/b/c/new.txt",
+         [](const std::string& t) { fs::create_directory(t + "/a/b"); }, true},
+        {"the folder replaced", "a/new.txt",
+         [](const std::string& t) {
+             fs::create_directories(t + "/next");
+             writeRaw(t + "/next/new.txt", "x");
+             fs::rename(t + "/a", t + "/old");
+             fs::rename(t + "/next", t + "/a");
+         },
+         true},
+        {"another file of the folder written and removed", "a/new.txt",
+         [](const std::string& t) {
+             writeRaw(t + "/a/other.txt", "x");
+             fs::remove(t + "/a/other.txt");
+             writeRaw(t + "/a/f.txt", "rewritten");
+         },
+         false},
+        {"a folder beside the missing one made", "a/b/c/new.txt",
+         [](const std::string& t) { fs::create_directory(t + "/a/side"); }, false},
+    };
+    const size_t watchesBefore = FileWatch::watches();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string top = folder(std::string("absent-") + std::to_string(&c - cases), {{"a/f.txt", "here"}});
+        const FileWatch::Mark mark = FileWatch::markAbsent(top + "/" + c.path);
+        ASSERT_NE(mark, 0u);
+        EXPECT_TRUE(FileWatch::unchanged(mark));
+        c.change(top);
+        EXPECT_EQ(FileWatch::unchanged(mark), !c.changes);
+        FileWatch::release(mark);
+    }
+    EXPECT_EQ(FileWatch::markAbsent("relative/f.txt"), 0u);
+    EXPECT_EQ(FileWatch::watches(), watchesBefore) << "released marks hold no watch";
+}
+
+// A name found nowhere is not looked for again until a file or folder appears on one of its
+// candidate paths: one made behind FileUtils' back, untold, is found at the next ask.
+TEST_F(FileUtilsTest, AMissIsKeptUntilSomethingAppearsOnItsPaths) {
+    const std::string first = folder("miss1", {});
+    const std::string second = folder("miss2", {{"sub/here.txt", "here"}});
+    files()->setSearchPaths({first, second});
+    struct Case {
+        const char* what;
+        const char* name;
+        std::function<void()> make;
+        std::string found;
+    };
+    const Case cases[] = {
+        {"written into the second folder", "late.txt", [&] { writeRaw(second + "/late.txt", "late"); },
+         second + "/late.txt"},
+        {"written into the first folder", "early.txt", [&] { writeRaw(first + "/early.txt", "early"); },
+         first + "/early.txt"},
+        {"its folders made with it", "deep/er/file.txt",
+         [&] {
+             fs::create_directories(first + "/deep/er");
+             writeRaw(first + "/deep/er/file.txt", "deep");
+         },
+         first + "/deep/er/file.txt"},
+        {"into a folder already there", "sub/new.txt", [&] { writeRaw(second + "/sub/new.txt", "new"); },
+         second + "/sub/new.txt"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        struct stat seen {};
+        for (int ask = 0; ask < 2; ++ask) {
+            EXPECT_EQ(files()->fullPathForFilename(c.name, &seen), c.name);
+            EXPECT_EQ(seen.st_mode, 0u);
+            EXPECT_EQ(files()->fullPathForFilename(c.name), c.name);
+        }
+        c.make();
+        EXPECT_EQ(files()->fullPathForFilename(c.name), c.found);
+        EXPECT_EQ(files()->fullPathForFilename(c.name, &seen), c.found);
+        EXPECT_TRUE(S_ISREG(seen.st_mode));
+    }
+    // New search paths forget the misses, and their marks.
+    struct stat seen {};
+    EXPECT_EQ(files()->fullPathForFilename("never.txt", &seen), "never.txt");
+    const size_t watchesHeld = FileWatch::watches();
+    files()->setSearchPaths({second});
+    EXPECT_LT(FileWatch::watches(), watchesHeld);
+    writeRaw(second + "/never.txt", "now");
+    EXPECT_EQ(files()->fullPathForFilename("never.txt"), second + "/never.txt");
+}
+
+// Asks inside one look answer from the notices read at its first ask; the next look reads again.
+TEST_F(FileUtilsTest, AsksInOneLookAnswerAsOfItsFirstAsk) {
+    const std::string top = folder("watch-look", {{"f.txt", "early"}, {"g.txt", "early"}});
+    const FileWatch::Mark f = FileWatch::mark(top + "/f.txt");
+    const FileWatch::Mark g = FileWatch::mark(top + "/g.txt");
+    ASSERT_NE(f, 0u);
+    ASSERT_NE(g, 0u);
+    writeRaw(top + "/g.txt", "before the look");
+    {
+        const FileWatch::Look look;
+        EXPECT_TRUE(FileWatch::unchanged(f));
+        EXPECT_FALSE(FileWatch::unchanged(g)) << "a change before the look is told in it";
+        writeRaw(top + "/f.txt", "inside the look");
+        EXPECT_TRUE(FileWatch::unchanged(f)) << "inside the look, as of its first ask";
+        {
+            const FileWatch::Look inner;
+            EXPECT_TRUE(FileWatch::unchanged(f)) << "a nested look is the same look";
+        }
+    }
+    EXPECT_FALSE(FileWatch::unchanged(f)) << "the next ask reads the notices again";
+    FileWatch::release(f);
+    FileWatch::release(g);
+}
+
 TEST_F(UserDefaultTest, ValuesOfEveryTypeWithDefaults) {
     EXPECT_EQ(store()->getFilePath(), writableDir + "UserDefault.json");
     EXPECT_FALSE(store()->getBoolForKey("b"));

@@ -467,6 +467,54 @@ TEST_F(FBFriendInfoTest, ListsKeepOnlyFriendsWithAnId) {
     EXPECT_FALSE(empty->selected || empty->working || empty->placeholder);
 }
 
+// The list is read as it is parsed: what it finds is what a parsed document's look-ups find (the
+// last of a repeated key, an id only of a text or a whole number, a name only of a text, values
+// nested under other keys and elements passed over), and it refuses what the parser refuses.
+TEST_F(FBFriendInfoTest, AListReadsAsItsParsedDocumentReads) {
+    const char* const texts[] = {
+        R"([{"id": "1", "name": "A", "id": "2"}])",
+        R"([{"id": "1", "id": {"id": "3"}, "name": "B"}])",
+        R"([{"id": 5, "name": 7}, {"id": -4, "name": null}, {"id": 1.5, "name": "F"}, {"id": 18446744073709551615}])",
+        R"([{"name": "N", "x": {"id": "9", "name": "inner"}, "id": "8"}])",
+        R"([[{"id": "1"}], {"y": [{"id": "2"}], "id": "3", "name": ["a"]}, {"id": "4", "name": "D", "name": {}}])",
+        R"([{"id": "\u00e9\n", "name": "caf\u00e9 \"q\""}, {"id": true}, {"id": "10", "name": false}])",
+        R"([{"id": "1"},])",
+        R"([{"id": "1"}] [])",
+        R"(["a", 1, null, {"id": "2"}])",
+        R"(  [ { "id" : "7" , "name" : "sp" } ]  )",
+        "[{\"id\": \"1\", \"name\": \"\xff\"}]",
+        R"({"id": "1"})",
+        R"("text")",
+        "[]",
+    };
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        // The look-ups of a parsed document.
+        std::vector<std::pair<std::string, std::string>> expected;
+        const nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
+        const bool isList = document.is_array();
+        if (isList)
+            for (const nlohmann::json& item : document) {
+                if (!item.is_object()) continue;
+                const auto id = item.find("id");
+                std::string idText;
+                if (id != item.end() && id->is_string()) idText = id->get<std::string>();
+                else if (id != item.end() && id->is_number_integer()) idText = id->dump();
+                const auto name = item.find("name");
+                if (!idText.empty())
+                    expected.emplace_back(idText, name != item.end() && name->is_string() ? name->get<std::string>() : "");
+            }
+        HVRFBFriendInfo::List friends;
+        friends.emplace_back(HVRFBFriendInfo::create());  // left as it is for a text that is no list
+        const bool read = HVRFBFriendInfo::parseList(text, friends, HVRFBFriendInfo::PictureRule::Encoded);
+        EXPECT_EQ(read, isList);
+        std::vector<std::pair<std::string, std::string>> found;
+        for (const auto& info : friends) found.emplace_back(info->id, info->name);
+        if (isList) EXPECT_EQ(found, expected);
+        else EXPECT_EQ(found, (std::vector<std::pair<std::string, std::string>>{{"", ""}}));
+    }
+}
+
 TEST_F(FBFriendInfoTest, AnIdStaysOneStepOfThePictureAddress) {
     EXPECT_EQ(HVRFBFriendInfo::pictureAddress("a-b_9"), "https://graph.facebook.com/a-b_9/picture?type=square");
     EXPECT_EQ(HVRFBFriendInfo::pictureAddress("../me?x=1#"),

@@ -2,13 +2,17 @@
 // bar as the dialog, the countdown and its running flag, prizes that tell their reward only while
 // the event runs, and the two buttons.
 
+#include <climits>
+#include <cstdint>
 #include <string>
 
 #include "ScoreEventFixture.h"
+#include "Ext/HVRTextHelpers.h"
 #include "model/HVRActivityEventObj.h"
 #include "view/dialog/activity/ActivityHistoryView.h"
 #include "view/dialog/activity/HVRActivityBeginDlg.h"
 #include "view/dialog/activity/HVRActivityTipDlg.h"
+#include "view/dialog/activity/HVRScoreEventBar.h"
 
 namespace {
 
@@ -98,6 +102,51 @@ TEST_F(ScoreTipTest, TheCountdownAndThePrizeTipsFollowTheEventsTimes) {
     tip->updateTime(1);
     EXPECT_EQ(textOf(tip->getText(3)), "Not running");
     EXPECT_FALSE(tip->isEventRunning());
+}
+
+// The dialog and the tip count down by one rule: to the start while it is ahead, else to the end
+// while that is ahead, else nothing. Times at the ends of the range give a countdown held at its
+// top, or none, never an overflow.
+TEST_F(ScoreTipTest, TheDialogAndTheTipCountDownByOneRule) {
+    using Bar = HVRScoreEventBar::Countdown;
+    const struct {
+        int64_t toStart, toEnd;
+        Bar phase;
+        std::string text;
+    } cases[] = {
+        {90, 3600, Bar::ToStart, "Starts in 00:01:30"},
+        {1, -7, Bar::ToStart, "Starts in 00:00:01"},
+        {0, 3600, Bar::ToEnd, "Ends in 01:00:00"},
+        {-5, 1, Bar::ToEnd, "Ends in 00:00:01"},
+        {0, 0, Bar::Over, "kept"},
+        {-10, -1, Bar::Over, "kept"},
+        {int64_t{INT_MAX} + 5, 0, Bar::ToStart, "Starts in " + std::string(CC_SECTOA(INT_MAX))},
+        {int64_t{INT_MIN} - kNow, int64_t{INT_MIN} - kNow, Bar::Over, "kept"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.toStart) + " to the start, " + std::to_string(c.toEnd) + " to the end");
+        std::string text = "kept";
+        EXPECT_EQ(HVRScoreEventBar::countdown(c.toStart, c.toEnd, text), c.phase);
+        EXPECT_EQ(text, c.text);
+    }
+
+    // Server times at the bottom of the range: the texts and the flag stay.
+    HVRActivityTipDlg* tip = show(detail(150));
+    ASSERT_NE(tip, nullptr);
+    tip->onMoreInfoClick(nullptr, engine::Control::EventType::TOUCH_UP_INSIDE);
+    auto* dialog = dynamic_cast<HVRActivityBeginDlg*>(dialogs()->getCurrentDialog());
+    ASSERT_NE(dialog, nullptr);
+    const std::string dialogTime = textOf(dialog->getTimeText());
+    event->startTime = INT_MIN;
+    event->endTime = INT_MIN;
+    tip->updateTime(1);
+    EXPECT_EQ(textOf(tip->getText(3)), "Ends in 01:00:00");
+    EXPECT_TRUE(tip->isEventRunning());
+    scoreEvent().beginTime = INT_MIN;
+    scoreEvent().endTime = INT_MIN;
+    dialog->updateTime(1);
+    EXPECT_EQ(textOf(dialog->getTimeText()), dialogTime);
+    dialogs()->removeAllDialog();
 }
 
 TEST_F(ScoreTipTest, TheButtonsOpenTheDialogAndTheRoundsOnlyWhileRunning) {

@@ -209,6 +209,25 @@ TEST_F(KingdomBannerTest, ARecycledFlagCellShowsTheDialogsSelection) {
     EXPECT_TRUE(cell->getSelectNode()->isVisible());
     cell->setData("US", "KR");
     EXPECT_FALSE(cell->getSelectNode()->isVisible());
+
+    // Bound again to its own code, the cell shows the code's frame as the cache has it now.
+    const auto holderOf = [](CountryFlagCell* flagCell) { return flagCell->getFlag()->getParent(); };
+    SpriteFrameCache::getInstance()->addSpriteFrame(SpriteFrame::create("flags.png", Rect(0, 0, 90, 60)), "US.png");
+    cell->setData("US", "KR");
+    Sprite* flag = cell->getFlag();
+    ASSERT_NE(flag, nullptr);
+    EXPECT_FLOAT_EQ(flag->getScale(), 1.5f);
+    cell->setData("US", "US");
+    EXPECT_EQ(cell->getFlag(), flag) << "the flag drawn stands";
+    EXPECT_TRUE(cell->getSelectNode()->isVisible());
+    ASSERT_EQ(holderOf(cell)->getChildrenCount(), 1u);
+    SpriteFrame* redrawn = SpriteFrame::create("flags_again.png", Rect(0, 0, 270, 90));
+    SpriteFrameCache::getInstance()->addSpriteFrame(redrawn, "US.png");
+    cell->setData("US", "");
+    EXPECT_EQ(cell->getFlag()->getSpriteFrame(), redrawn);
+    EXPECT_FLOAT_EQ(cell->getFlag()->getScale(), 0.5f) << "its larger side at 135";
+    ASSERT_EQ(holderOf(cell)->getChildrenCount(), 1u);
+    EXPECT_EQ(holderOf(cell)->getChildren().front(), cell->getFlag());
 }
 
 TEST_F(KingdomBannerTest, AConfirmedChangeIsSentAnnouncedAndGoesBackButARefusalKeepsTheChoice) {

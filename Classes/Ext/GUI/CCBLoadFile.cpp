@@ -49,8 +49,8 @@ Node* CCBLoadFile(const char* name, Node* parent, Ref* owner, bool flag) {
     Node* root = reader->readNodeGraphFromFile(path, owner, Director::getInstance()->getWinSize());
 
     if (owner) {
-        if (auto* aniNode = dynamic_cast<HVRAniNode*>(owner)) aniNode->setAnimationManager(reader->getAnimationManager());
-        if (auto* aniLayer = dynamic_cast<HVRAniLayer*>(owner))
+        if (auto* aniNode = cachedCast<HVRAniNode>(owner)) aniNode->setAnimationManager(reader->getAnimationManager());
+        if (auto* aniLayer = cachedCast<HVRAniLayer>(owner))
             aniLayer->setAnimationManager(reader->getAnimationManager());
     }
     if (root && parent) parent->addChild(root);

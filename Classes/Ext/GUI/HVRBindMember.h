@@ -83,7 +83,7 @@ bool assign(HVRSafeObject<Held>& holder, engine::Node* node, const std::string& 
     using Target = std::remove_cv_t<std::remove_pointer_t<Cast>>;
     static_assert(std::is_base_of<engine::Node, Target>::value, "layout members are nodes");
     static_assert(std::is_convertible<Target*, Held*>::value, "the member's holder cannot hold this type");
-    Target* cast = dynamic_cast<Target*>(node);
+    Target* cast = engine::cachedCast<Target>(node);
     holder = cast;
     if (!cast) {
         reportBadMember(memberName, node, file, function, line);

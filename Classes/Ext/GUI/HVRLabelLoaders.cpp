@@ -77,7 +77,7 @@ Node* HVRLabelLoader::createNode(Node*, LayoutReader*) { return HVRLabel::create
 
 bool HVRLabelLoader::onHandleProperty(Node* node, const std::string& name, const LayoutJson& value,
                                       LayoutReader* reader) {
-    auto* label = dynamic_cast<HVRLabel*>(node);
+    auto* label = nodeAs<HVRLabel>(node);
     if (label && (handleLabelProperty(label, name, value, reader) || handleCascade(label, name, value, reader)))
         return true;
     return NodeLoader::onHandleProperty(node, name, value, reader);
@@ -93,7 +93,7 @@ Node* HVRLabelBMFontLoader::createNode(Node*, LayoutReader*) { return HVRLabelBM
 
 bool HVRLabelBMFontLoader::onHandleProperty(Node* node, const std::string& name, const LayoutJson& value,
                                             LayoutReader* reader) {
-    auto* label = dynamic_cast<HVRLabelBMFont*>(node);
+    auto* label = nodeAs<HVRLabelBMFont>(node);
     if (label && handleLabelProperty(label, name, value, reader)) return true;
     return NodeLoader::onHandleProperty(node, name, value, reader);
 }
@@ -108,7 +108,7 @@ Node* HVRLabelTTFLoader::createNode(Node*, LayoutReader*) { return HVRLabelTTF::
 
 bool HVRLabelTTFLoader::onHandleProperty(Node* node, const std::string& name, const LayoutJson& value,
                                          LayoutReader* reader) {
-    auto* label = dynamic_cast<HVRLabelTTF*>(node);
+    auto* label = nodeAs<HVRLabelTTF>(node);
     if (label && handleLabelProperty(label, name, value, reader)) return true;
     return NodeLoader::onHandleProperty(node, name, value, reader);
 }

@@ -43,12 +43,20 @@ bool CountryFlagCell::initCell(const std::string& code, Node* touchArea) {
 }
 
 void CountryFlagCell::setData(const std::string& code, const std::string& selected) {
+    // The flag of the code is drawn already when it is the one picture in the holder and shows the
+    // code's frame as it is now.
+    const std::string picture = code + ".png";
+    const bool drawn = m_flag && code == m_code && m_head && m_head->getChildrenCount() == 1 &&
+                       m_head->getChildren().front() == m_flag.get() &&
+                       m_flag->getSpriteFrame() == HVRLoadSprite::getSF(picture);
     m_code = code;
-    if (m_head) m_head->removeAllChildrenWithCleanup(true);
-    m_flag = HVRLoadSprite::createSprite(code + ".png");
-    if (m_flag) {
-        HVRCommonUtils::setSpriteMaxSize(m_flag.get(), kFlagSize, true);
-        if (m_head) m_head->addChild(m_flag.get());
+    if (!drawn) {
+        if (m_head) m_head->removeAllChildrenWithCleanup(true);
+        m_flag = HVRLoadSprite::createSprite(picture);
+        if (m_flag) {
+            HVRCommonUtils::setSpriteMaxSize(m_flag.get(), kFlagSize, true);
+            if (m_head) m_head->addChild(m_flag.get());
+        }
     }
     // A recycled cell shows the dialog's selection, not the mark of its last code.
     if (m_selectNode) m_selectNode->setVisible(!selected.empty() && selected == code);

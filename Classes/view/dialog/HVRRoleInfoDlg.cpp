@@ -39,6 +39,7 @@
 #include "view/dialog/alliance/HVRAllianceInfoDlg.h"
 #include "view/dialog/alliance/HVRCheckAllianceInfoDlg.h"
 #include "view/guiExt/HVRHeadImgNode.h"
+#include "platform/FileWatch.h"
 
 using namespace engine;
 using HVRRecordHelpers::text;
@@ -187,6 +188,8 @@ bool HVRRoleInfoDlg::canInvite(const HVRPlayerInfo& player) {
 
 bool HVRRoleInfoDlg::init() {
     if (!getPlayer() || !HVRBaseDialog::init()) return false;
+    // The sheets, layouts and pictures of one build are looked for as of one moment.
+    const engine::FileWatch::Look look;
     for (int sheet : kLoadedSheets) HVRLoadSprite::doResourceByCommonIndex(sheet, true);
     m_sheetsLoaded = true;
     Node* root = CCBLoadFile(kLayout, this, this);

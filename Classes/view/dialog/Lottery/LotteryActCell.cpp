@@ -79,8 +79,19 @@ std::string LotteryActCell::pictureOfCode(const std::string& code) {
     return kChestPicture;
 }
 
+namespace {
+
+// The scale of the angle a from the sine and cosine of its half: 0.6 less a tenth of
+// |sin((a + 90°) / 2)|, which is |sin(a / 2) + cos(a / 2)| / √2.
+float scaleOfHalf(float halfSine, float halfCosine) {
+    return 0.6f - 0.1f * std::fabs(halfSine + halfCosine) * 0.70710678f;
+}
+
+}  // namespace
+
 float LotteryActCell::scaleAt(float degrees) {
-    return 0.6f - 0.1f * std::fabs(std::sin((degrees + 90) * 0.5f * kPi / 180));
+    const float half = degrees * kPi / 360;
+    return scaleOfHalf(std::sin(half), std::cos(half));
 }
 
 int LotteryActCell::bottomFrameOf(float degrees) {
@@ -109,8 +120,12 @@ void LotteryActCell::lookUpBottomFrames(BottomFrames& frames) {
 
 void LotteryActCell::place(float radians) {
     m_angle = radians;
-    setPosition(Vec2(std::cos(radians) * kRadiusX, std::sin(radians) * kRadiusY));
-    setScale(scaleAt(radians * 180 / kPi));
+    // One sine and cosine, of the half angle, give the place and the scale.
+    const float half = radians / 2;
+    const float s = std::sin(half);
+    const float c = std::cos(half);
+    setPosition(Vec2((c - s) * (c + s) * kRadiusX, 2 * s * c * kRadiusY));
+    setScale(scaleOfHalf(s, c));
 }
 
 void LotteryActCell::setAngle(float radians) {

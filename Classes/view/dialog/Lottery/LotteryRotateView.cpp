@@ -269,27 +269,34 @@ void LotteryRotateView::rotateBy(float degrees) {
 
 void LotteryRotateView::doCellSort() {
     // A cell higher on the screen is drawn behind a lower one: every cell is placed after all cells
-    // above it, cells of one height in their table order. That is a stable sort by falling y,
-    // done by insertion on the cells' heights (the order changes little from one step to the next).
+    // above it, cells of one height in their table order. That order of (falling y, table index)
+    // is total, so the last step's order sorted again by insertion gives it: a step moves few cells.
     const size_t count = std::min(m_cells.size(), static_cast<size_t>(kCells));
-    LotteryActCell* order[kCells];
+    if (m_drawOrder.size() != count) {
+        m_drawOrder.resize(count);
+        for (size_t i = 0; i < count; ++i) m_drawOrder[i] = i;
+    }
     float heights[kCells];
-    for (size_t i = 0; i < count; ++i) {
-        LotteryActCell* cell = m_cells[i];
-        const float y = cell->getPositionY();
+    for (size_t i = 0; i < count; ++i) heights[i] = m_cells[i]->getPositionY();
+    const auto above = [&heights](size_t a, size_t b) {
+        return heights[a] > heights[b] || (heights[a] == heights[b] && a < b);
+    };
+    for (size_t i = 1; i < count; ++i) {
+        const size_t cell = m_drawOrder[i];
         size_t j = i;
-        for (; j > 0 && heights[j - 1] < y; --j) {
-            order[j] = order[j - 1];
-            heights[j] = heights[j - 1];
-        }
-        order[j] = cell;
-        heights[j] = y;
+        for (; j > 0 && above(cell, m_drawOrder[j - 1]); --j) m_drawOrder[j] = m_drawOrder[j - 1];
+        m_drawOrder[j] = cell;
     }
     m_zCounter = 0;
+    size_t changed = 0;
     for (size_t i = 0; i < count; ++i) {
         const int z = m_zCounter++;
-        if (order[i]->getLocalZOrder() != z) order[i]->setLocalZOrder(z);
+        LotteryActCell* cell = m_cells[m_drawOrder[i]];
+        if (cell->getLocalZOrder() != z) m_zChanges[changed++] = {cell, z};
     }
+    if (m_panel) m_panel->reorderChildren(m_zChanges.data(), changed);
+    else
+        for (size_t i = 0; i < changed; ++i) m_zChanges[i].first->setLocalZOrder(m_zChanges[i].second);
 }
 
 void LotteryRotateView::post(const std::map<std::string, std::string>& entries) {

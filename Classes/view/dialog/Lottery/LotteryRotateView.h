@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Engine.h"
@@ -106,5 +107,7 @@ private:
     bool m_particlesRemoved = false;
     LotteryActCell* m_targetCell = nullptr;  ///< one of m_cells
     std::vector<LotteryActCell*> m_cells;    ///< by table index; the panel holds them
+    std::vector<size_t> m_drawOrder;         ///< indices of m_cells in the last sort's drawing order
+    std::array<std::pair<engine::Node*, int>, kCells> m_zChanges{};  ///< the moves of a sort (room for every cell)
     LotteryActCell::BottomFrames m_bottomFrames;  ///< looked up when the cells are built
 };

@@ -149,13 +149,10 @@ void HVRActivityBeginDlg::getServerData(Ref* result) {
 
 void HVRActivityBeginDlg::updateTime(float) {
     const HVRActivityEventInfo& event = scoreEvent();
-    const int toStart = event.beginTime - now();
-    if (toStart > 0) {
-        setLabelText(m_timeTxt.get(), text("105804", {CC_SECTOA(toStart)}));
-        return;
-    }
-    const int toEnd = event.endTime - now() - 1;
-    if (toEnd > 0) setLabelText(m_timeTxt.get(), text("105805", {CC_SECTOA(toEnd)}));
+    std::string shown;
+    if (HVRScoreEventBar::countdown(int64_t{event.beginTime} - now(), int64_t{event.endTime} - now() - 1, shown) !=
+        HVRScoreEventBar::Countdown::Over)
+        setLabelText(m_timeTxt.get(), shown);
 }
 
 void HVRActivityBeginDlg::showRewardTips(const Vec2& point) {

@@ -101,14 +101,12 @@ void HVRActivityTipDlg::getServerData(Ref* result) {
 }
 
 void HVRActivityTipDlg::updateTime(float) {
-    const int toStart = m_event->startTime - now();
-    const int toEnd = m_event->endTime - now();
-    if (toStart > 0) {
-        setLabelText(m_txt3.get(), text("105804", {CC_SECTOA(toStart)}));
-        m_running = false;
-    } else if (toEnd > 0) {
-        setLabelText(m_txt3.get(), text("105805", {CC_SECTOA(toEnd)}));
-        m_running = true;
+    std::string shown;
+    const HVRScoreEventBar::Countdown phase =
+        HVRScoreEventBar::countdown(int64_t{m_event->startTime} - now(), int64_t{m_event->endTime} - now(), shown);
+    if (phase != HVRScoreEventBar::Countdown::Over) {
+        setLabelText(m_txt3.get(), shown);
+        m_running = phase == HVRScoreEventBar::Countdown::ToEnd;
     }
     if (m_event->startTime == 0 && m_event->endTime == 0) {
         setLabelText(m_txt3.get(), text("105800"));

@@ -5,7 +5,9 @@
 #include "Ext/GUI/HVRLabel.h"
 #include "Ext/HVRLoadSprite.h"
 #include "Ext/HVRNumberText.h"
+#include "Ext/HVRTextHelpers.h"
 #include "controller/HVRRewardController.h"
+#include "model/HVRRecordHelpers.h"
 
 namespace HVRScoreEventBar {
 
@@ -22,6 +24,18 @@ double share(int score, int from, int to) {
 }
 
 }  // namespace
+
+Countdown countdown(int64_t toStart, int64_t toEnd, std::string& text) {
+    if (toStart > 0) {
+        text = HVRRecordHelpers::text("105804", {CC_SECTOA(HVRRecordHelpers::clampInt(toStart))});
+        return Countdown::ToStart;
+    }
+    if (toEnd > 0) {
+        text = HVRRecordHelpers::text("105805", {CC_SECTOA(HVRRecordHelpers::clampInt(toEnd))});
+        return Countdown::ToEnd;
+    }
+    return Countdown::Over;
+}
 
 engine::ProgressTimer* placeBar(engine::Node* holder) {
     using namespace engine;

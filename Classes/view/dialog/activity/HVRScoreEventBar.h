@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -37,6 +38,16 @@ std::string ownRankText(int rank, bool running);
 std::string totalRankText(int totalRank, int curPhase, bool running);
 // The score with thousands separators; "~" for 0.
 std::string scoreText(int score);
+
+// The countdown the dialog and the tip show: while the start is ahead, the INI text 105804 with the
+// time to it; else while the end is ahead, 105805 with the time to it; once both passed nothing
+// (`text` untouched: the shown text stays).
+enum class Countdown {
+    ToStart,  ///< the event has not begun
+    ToEnd,    ///< the event runs
+    Over,     ///< both passed
+};
+Countdown countdown(int64_t toStart, int64_t toEnd, std::string& text);
 
 // The picture, name and count text ("X" + count in plain decimal) of a step's reward.
 struct ShownReward {

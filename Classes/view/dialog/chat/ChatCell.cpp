@@ -1,6 +1,7 @@
 #include "view/dialog/chat/ChatCell.h"
 
 #include <cmath>
+#include <iterator>
 
 #include "Ext/GUI/CCBLoadFile.h"
 #include "Ext/GUI/HVRBindMember.h"
@@ -174,29 +175,36 @@ int ChatCell::textHeightOf(HVRChatInfo& record) {
     return record.textHeight;
 }
 
-float ChatCell::rowHeight(std::deque<HVRChatInfo>& list, size_t index) {
+namespace {
+
+// Whether a row after the gap shows its time row: its date differs from the one before, which is
+// not today's either.
+bool datesDiffer(int previous, int time) {
+    const std::string previousDate = dateOf(previous);
+    return previousDate != dateOf(time) && previousDate != dateOf(HVRGlobalData::shared()->getTimeStamp());
+}
+
+}  // namespace
+
+float ChatCell::rowHeightOf(std::deque<HVRChatInfo>& list, size_t index) {
     if (index >= list.size()) return kHeight;
-    HVRChatInfo& record = list[index];
+    const auto at = list.begin() + static_cast<std::ptrdiff_t>(index);
+    HVRChatInfo& record = *at;
     const int f = textHeightOf(record);
     float height = f > 50 ? static_cast<float>(f) + 80 : kHeight;
+    // A decided time row whose text holds no date is decided again.
     if (record.timeTitleSet && !record.timeTitle.empty() && record.timeTitle.find('-') == std::string::npos) {
         record.timeTitleSet = false;
         record.timeTitle.clear();
     }
-    if (index == 0) {
-        height += 15;
-    } else if (record.timeTitleSet && !record.timeTitle.empty()) {
+    if (index == 0 || (record.timeTitleSet && !record.timeTitle.empty())) {
         height += 15;
     } else {
-        const HVRChatInfo& previous = list[index - 1];
+        const HVRChatInfo& previous = *std::prev(at);
         const int gap = HVRChatController::getInstance()->timeRowGap;
         // The dates only where the gap passed: most rows follow their neighbour closely.
-        bool dayChanged = static_cast<int64_t>(record.time) - previous.time >= gap;
-        if (dayChanged) {
-            const std::string previousDate = dateOf(previous.time);
-            dayChanged = previousDate != dateOf(record.time) &&
-                         previousDate != dateOf(HVRGlobalData::shared()->getTimeStamp());
-        }
+        const bool dayChanged =
+            static_cast<int64_t>(record.time) - previous.time >= gap && datesDiffer(previous.time, record.time);
         if (!dayChanged) height -= 20;
     }
     if (record.type == 2 && record.isNewMemberMsg && record.senderUid != playerUid()) height += kWelcomeExtra;

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
+#include <iterator>
 #include <string>
 
 #include "Engine.h"
 #include "Ext/GUI/CCTableViewTouchIFCell.h"
 #include "Ext/HVRSafeObject.h"
+#include "controller/HVRChatController.h"
 #include "model/HVRChatInfo.h"
 
 class HVRHeadImgNode;
@@ -62,8 +65,27 @@ public:
     // The taller of the record's text and translation, measured once and again after the
     // translation changed (the one measurement of rows and table).
     static int textHeightOf(HVRChatInfo& record);
-    // The table row height of the record at index of the list, stored in its cellHeight.
-    static float rowHeight(std::deque<HVRChatInfo>& list, size_t index);
+    // The table row height of the record at index of the list (kHeight beyond it), stored in its
+    // cellHeight. The table asks it of every row at each reload, so the common row (measured, no
+    // time row decided, close behind the one before, no greeting) is worked out here in line and
+    // any other takes the whole rule.
+    static float rowHeight(std::deque<HVRChatInfo>& list, size_t index) {
+        if (index >= list.size()) return kHeight;
+        const auto at = list.begin() + static_cast<std::ptrdiff_t>(index);
+        HVRChatInfo& record = *at;
+        const bool greeting = (record.type == 2) & record.isNewMemberMsg;
+        if (__builtin_expect((record.textHeight < 0) | record.timeTitleSet | greeting | (index == 0), 0))
+            return rowHeightOf(list, index);
+        const int64_t sincePrevious = static_cast<int64_t>(record.time) - std::prev(at)->time;
+        if (__builtin_expect(sincePrevious >= HVRChatController::getInstance()->timeRowGap, 0))
+            return rowHeightOf(list, index);
+        float height = record.textHeight > 50 ? static_cast<float>(record.textHeight) + 80 : kHeight;
+        height -= 20;
+        record.cellHeight = height;
+        return height;
+    }
+    // The whole rule of a row's height.
+    static float rowHeightOf(std::deque<HVRChatInfo>& list, size_t index);
     // The list of a row's channel (0 kingdom, 3 comment board, any other alliance).
     static std::deque<HVRChatInfo>& listOfChannel(int channel);
 

@@ -36,7 +36,6 @@
 #include "model/HVRRecordHelpers.h"
 #include "view/dialog/alliance/HVRAllianceIntroTip.h"
 #include "view/dialog/facebook/BaoZangRewardView.h"
-#include "view/dialog/facebook/FBFriendCell.h"
 #include "view/dialog/facebook/FBHelpRecordView.h"
 #include "view/dialog/facebook/FBOpenBoxAni.h"
 #include "view/dialog/facebook/FacebookInviteView.h"
@@ -50,7 +49,6 @@ using Json = nlohmann::json;
 
 namespace {
 
-constexpr char kFriendsKey[] = "BaoZangView.checkFriendsData";
 constexpr char kBoxKey[] = "BaoZangView.checkBaoZang";
 constexpr char kRewardKey[] = "BaoZangView.playRewardAni";
 constexpr char kParticlesKey[] = "BaoZangView.playParAni";
@@ -68,11 +66,6 @@ HVRNotificationCenter* centre() { return HVRNotificationCenter::sharedNotificati
 UserDefault* store() { return UserDefault::getInstance(); }
 void show(Node* node, bool shown) {
     if (node) node->setVisible(shown);
-}
-
-// The friend record of the strip; null when the array holds something else.
-HVRFBFriendInfo* friendAt(const Array* friends, size_t index) {
-    return dynamic_cast<HVRFBFriendInfo*>(friends->objectAtIndex(index));
 }
 
 // A friend dictionary as the picker takes it.
@@ -111,7 +104,7 @@ bool BaoZangView::s_tipFlag = false;
 
 bool BaoZangView::getTipFlag() { return s_tipFlag; }
 
-BaoZangView::BaoZangView() = default;
+BaoZangView::BaoZangView() : m_strip("BaoZangView.checkFriendsData") {}
 
 BaoZangView* BaoZangView::create() {
     auto* view = new (std::nothrow) BaoZangView();
@@ -124,9 +117,9 @@ BaoZangView::~BaoZangView() {
                              notice::kFacebookHelpChange, notice::kFBFeedDialogResult, notice::kFBRequestUserId,
                              notice::kFBInviteFriends, notice::kFBOpenInviteView, notice::kFBAskForHelpResult})
         centre()->removeObserver(this, name);
-    if (m_friendTable) {
-        m_friendTable->setDataSource(nullptr);
-        m_friendTable->setDelegate(nullptr);
+    if (TableView* table = m_strip.table()) {
+        table->setDataSource(nullptr);
+        table->setDelegate(nullptr);
     }
     if (m_sheetLoaded) HVRLoadSprite::doResourceByCommonIndex(kSheet, false);
 }
@@ -153,17 +146,16 @@ bool BaoZangView::init() {
         if (m_introNode) m_introNode->setContentSize(m_viewBg->getContentSize());
     }
 
-    m_shownFriends = Array::create();
-    m_allFriends = Array::create();
     m_inviteFriendRows = Array::create();
     m_installedFriendRows = Array::create();
+    m_strip.init(m_friendNode.get());
     if (m_friendNode) {
         if (TableView* table = TableView::create(this, m_friendNode->getContentSize())) {
             table->setDirection(ScrollView::Direction::HORIZONTAL);
             table->setVerticalFillOrder(TableView::VerticalFillOrder::TOP_DOWN);
             table->setDelegate(this);
             m_friendNode->addChild(table);
-            m_friendTable = table;
+            m_strip.setTable(table);
         }
         m_friendNode->setPositionY(m_friendNode->getPositionY() - 20);
     }
@@ -244,7 +236,7 @@ void BaoZangView::onExit() {
     HVRGameController::getInstance()->removeWaitInterface();
     setTouchEnabled(false);
     unscheduleAllCallbacks();
-    m_pollingFriends = false;
+    m_strip.stopPolling(this);
     HVRBaseDialog::onExit();
 }
 
@@ -285,9 +277,9 @@ void BaoZangView::delayShow(float) {
     m_openedBound = false;
     startFriendPolling();
     show(m_friendNode.get(), false);
-    if (m_shownFriends->count() == 0) {
-        fillUp();
-        reloadStrip();
+    if (m_strip.shown()->count() == 0) {
+        m_strip.fillUp();
+        m_strip.reload();
     }
 }
 
@@ -356,72 +348,38 @@ void BaoZangView::bindSuccess(Ref*) {
 }
 
 void BaoZangView::startFriendPolling() {
-    unschedule(kFriendsKey);
-    m_friendPolls = 0;
-    m_pollingFriends = true;
-    schedule([this](float dt) { checkFriendsData(dt); }, 1.0f, kFriendsKey);
-    checkFriendsData(0);
+    m_strip.startPolling(this, [this](float dt) { checkFriendsData(dt); });
 }
 
 void BaoZangView::checkFriendsData(float) {
-    HVRGlobalData* data = HVRGlobalData::shared();
-    data->friendsData = store()->getStringForKey("installFriendsInfo");
-    ++m_friendPolls;
-    // A list read before keeps its records and the server's answer about them.
-    HVRFBFriendInfo::List friends;
-    if (!data->friendsData.empty() && data->friendsData != m_parsedFriends &&
-        HVRFBFriendInfo::parseList(data->friendsData, friends, &HVRFBFriendInfo::digitPictureAddress)) {
-        m_parsedFriends = data->friendsData;
-        takeFriends(friends);
-    }
-    // One poll with the list in is enough; without one the polling gives up.
-    if (m_allFriends->count() > 0 || m_friendPolls >= kFriendPollLimit) {
-        unschedule(kFriendsKey);
-        m_pollingFriends = false;
-    }
+    m_strip.poll(this, [this](const HVRFBFriendInfo::List& friends) { takeFriends(friends); });
 }
 
 void BaoZangView::takeFriends(const HVRFBFriendInfo::List& friends) {
-    m_shownFriends->removeAllObjects();
-    m_allFriends->removeAllObjects();
-    m_installedFriendRows->removeAllObjects();
-    for (const auto& info : friends) {
-        info->selected = false;
-        m_shownFriends->addObject(info.get());
-        m_allFriends->addObject(info.get());
-        m_installedFriendRows->addObject(friendRow(info->id, info->name, info->picture, "1"));
-    }
-    fillUp();
-    sendFriendIds();
-    if (m_allFriends->count() > 0) reloadStrip();
+    for (const auto& info : friends) info->selected = false;
+    m_installedRowsMade = false;
+    m_strip.take(friends);
+    m_strip.askServer(CallFuncO::create(this, &BaoZangView::updateServerData, nullptr));
 }
 
-void BaoZangView::sendFriendIds() {
-    std::string ids;
-    for (Ref* object : *m_allFriends) {
-        if (!ids.empty()) ids += ",";
-        ids += static_cast<HVRFBFriendInfo*>(object)->id;
+Array* BaoZangView::getInstalledRows() const {
+    if (!m_installedRowsMade && m_installedFriendRows) {
+        m_installedFriendRows->removeAllObjects();
+        for (Ref* object : *m_strip.all()) {
+            auto* info = static_cast<HVRFBFriendInfo*>(object);
+            m_installedFriendRows->addObject(friendRow(info->id, info->name, info->picture, "1"));
+        }
+        m_installedRowsMade = true;
     }
-    // The server is asked once for each new list.
-    if (ids.empty() || ids == m_sentFriendIds) return;
-    m_sentFriendIds = ids;
-    auto* command = new FBMineFriendsCommand(ids);
-    command->setSuccessCallback(CallFuncO::create(this, &BaoZangView::updateServerData, nullptr));
-    command->sendAndRelease();
+    return m_installedFriendRows.get();
 }
 
 void BaoZangView::afterGetFriendsInfo(Ref* object) {
     HVRGameController::getInstance()->removeWaitInterface();
-    auto* list = dynamic_cast<Array*>(object);
-    if (!list) return;
     HVRFBFriendInfo::List friends;
-    for (Ref* entry : *list)
-        if (HVRFBFriendInfo* info = HVRFBFriendInfo::createFromDict(dynamic_cast<Dictionary*>(entry))) {
-            info->picture = HVRFBFriendInfo::digitPictureAddress(info->id);
-            friends.emplace_back(info);
-        }
+    if (!FBFriendStrip::friendsOf(object, friends)) return;
     takeFriends(friends);
-    reloadStrip();
+    m_strip.reload();
 }
 
 void BaoZangView::getInviteFriends(Ref* object) {
@@ -456,61 +414,9 @@ void BaoZangView::delayParseInvite(float) {
     }
 }
 
-void BaoZangView::updateServerData(Ref* result) {
-    Dictionary* params = NetResult::dataDictionary(result);
-    if (Array* list = R::findArray(params, "friendList")) {
-        for (Ref* entry : *list) {
-            auto* dict = dynamic_cast<Dictionary*>(entry);
-            const std::string id = R::getString(dict, "fId");
-            if (!dict || id.empty()) continue;
-            const int help = R::getInt(dict, "help");
-            for (Ref* object : *m_allFriends) {
-                auto* info = static_cast<HVRFBFriendInfo*>(object);
-                if (info->id != id || info->askingHelp > help) continue;
-                info->serverId = R::getInt(dict, "server");
-                info->askingHelp = help;
-                info->gameUid = R::getString(dict, "gUid");
-                break;
-            }
-        }
-    }
-    rebuildStrip();
-}
+void BaoZangView::updateServerData(Ref* result) { m_strip.applyServerData(result); }
 
-void BaoZangView::faceHelpChange(Ref* object) {
-    const std::string id = R::getString(dynamic_cast<Dictionary*>(object), "fId");
-    for (Ref* entry : *m_allFriends) {
-        auto* info = static_cast<HVRFBFriendInfo*>(entry);
-        if (info->id != id) continue;
-        info->askingHelp = 1;
-        rebuildStrip();
-        return;
-    }
-}
-
-void BaoZangView::rebuildStrip() {
-    std::vector<HVRFBFriendInfo*> rows;
-    for (Ref* object : *m_allFriends) rows.push_back(static_cast<HVRFBFriendInfo*>(object));
-    // Each asking friend changes places with the first non-asking one before it.
-    for (size_t j = 0; j < rows.size(); ++j) {
-        if (rows[j]->askingHelp != 1) continue;
-        for (size_t k = 0; k < j; ++k) {
-            if (rows[k]->askingHelp != 0) continue;
-            std::swap(rows[j], rows[k]);
-            break;
-        }
-    }
-    m_shownFriends = Array::createWithCapacity(rows.size() + kPlaceholdersWhenFew);
-    for (HVRFBFriendInfo* row : rows) m_shownFriends->addObject(row);
-    fillUp();
-    reloadStrip();
-}
-
-void BaoZangView::fillUp() { HVRFBFriendInfo::addFillers(m_shownFriends.get()); }
-
-void BaoZangView::reloadStrip() {
-    if (m_friendTable) m_friendTable->reloadData();
-}
+void BaoZangView::faceHelpChange(Ref* object) { m_strip.markAsking(R::getString(dynamic_cast<Dictionary*>(object), "fId")); }
 
 // ---------------------------------------------------------------- calls for help and sharing
 
@@ -520,7 +426,7 @@ void BaoZangView::onCallHelpClick(Ref*, Control::EventType) {
     if (s_tipFlag) return;
     HVRGlobalData::shared()->outsideViewOpen = true;
     Array* rows = Array::create();
-    for (Array* part : {m_inviteFriendRows.get(), m_installedFriendRows.get()})
+    for (Array* part : {m_inviteFriendRows.get(), getInstalledRows()})
         for (Ref* row : *part) rows->addObject(row);
     if (rows->count() == 0) {
         HVRFBUtilies::postFBSelectedFriendList({}, text("107077"), "0");
@@ -529,7 +435,7 @@ void BaoZangView::onCallHelpClick(Ref*, Control::EventType) {
     }
     if (m_callHelpSent) return;
     std::string uids, servers;
-    for (Ref* object : *m_allFriends) {
+    for (Ref* object : *m_strip.all()) {
         auto* info = static_cast<HVRFBFriendInfo*>(object);
         if (info->gameUid.empty()) continue;
         if (!uids.empty()) {
@@ -785,18 +691,9 @@ void BaoZangView::addParticleToBatch(Node* node, ParticleSystem* particle) {
 
 // ---------------------------------------------------------------- the strip's table and the layout
 
-TableViewCell* BaoZangView::tableCellAtIndex(TableView* table, ssize_t index) {
-    if (index < 0 || index >= numberOfCellsInTableView(table)) return nullptr;
-    HVRFBFriendInfo* record = friendAt(m_shownFriends.get(), static_cast<size_t>(index));
-    auto* cell = dynamic_cast<FBFriendCell*>(table->dequeueCell());
-    if (!cell) cell = FBFriendCell::create();
-    if (cell) cell->setData(record, m_friendNode.get());
-    return cell;
-}
+TableViewCell* BaoZangView::tableCellAtIndex(TableView* table, ssize_t index) { return m_strip.cellAt(table, index); }
 
-ssize_t BaoZangView::numberOfCellsInTableView(TableView*) {
-    return m_shownFriends ? static_cast<ssize_t>(m_shownFriends->count()) : 0;
-}
+ssize_t BaoZangView::numberOfCellsInTableView(TableView*) { return m_strip.rowCount(); }
 
 SelectorResolver::ControlHandler BaoZangView::onResolveCCBCCControlSelector(Ref* target, const std::string& selectorName) {
     HVR_BIND_SELECTOR_TARGET_CHECK();

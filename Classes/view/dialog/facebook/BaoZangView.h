@@ -8,6 +8,7 @@
 #include "Ext/HVRSafeObject.h"
 #include "model/HVRFBFriendInfo.h"
 #include "view/dialog/HVRBaseDialog.h"
+#include "view/dialog/facebook/FBFriendStrip.h"
 
 class HVRLabel;
 
@@ -27,7 +28,7 @@ public:
     static constexpr int kSheet = 207;
     static constexpr int kPlaceholderBase = HVRFBFriendInfo::kFillerBase;
     static constexpr int kPlaceholdersWhenFew = HVRFBFriendInfo::kFillersUpTo;
-    static constexpr int kFriendPollLimit = 30;        ///< polls of the friend list before giving up
+    static constexpr int kFriendPollLimit = FBFriendStrip::kPollLimit;  ///< polls of the friend list before giving up
     static constexpr float kBarWidth = 408, kBarHeight = 22;
     static constexpr int kHelpFireTag = 999;           ///< the fire around the help button
     static const engine::Size kTile;                   ///< 110 by 155
@@ -85,17 +86,18 @@ public:
     void addParticleToBatch(engine::Node* node, engine::ParticleSystem* particle);
 
     // --- what the tests and the main job read ---
-    engine::Array* getShownFriends() const { return m_shownFriends.get(); }
-    engine::Array* getAllFriends() const { return m_allFriends.get(); }
+    engine::Array* getShownFriends() const { return m_strip.shown(); }
+    engine::Array* getAllFriends() const { return m_strip.all(); }
     engine::Array* getInviteRows() const { return m_inviteFriendRows.get(); }
-    engine::Array* getInstalledRows() const { return m_installedFriendRows.get(); }
-    engine::TableView* getFriendTable() const { return m_friendTable.get(); }
+    // The friends who play as the picker's dictionaries (flag "1"), made when first asked for.
+    engine::Array* getInstalledRows() const;
+    engine::TableView* getFriendTable() const { return m_strip.table(); }
     engine::Dictionary* getDigReply() const { return m_digReply.get(); }
     int getDigCooldown() const { return m_digCooldown; }
     int getRewardMultiple() const { return m_rewardMultiple; }
     bool getCallHelpSent() const { return m_callHelpSent; }
-    int getFriendPolls() const { return m_friendPolls; }
-    bool isPollingFriends() const { return m_pollingFriends; }
+    int getFriendPolls() const { return m_strip.polls(); }
+    bool isPollingFriends() const { return m_strip.isPolling(); }
     const std::vector<engine::Rect>& getMaskHoles() const { return m_maskHoles; }
     const std::vector<HVRSafeObject<engine::ParticleBatchNode>>& getParticleBatches() const { return m_particleBatches; }
     engine::RenderTexture* getMask() const { return m_mask.get(); }
@@ -134,18 +136,16 @@ private:
     void requestFriendLists();
     // The friend lists: records from the stored text; the strip rebuilt and the placeholders.
     void takeFriends(const HVRFBFriendInfo::List& friends);
-    void sendFriendIds();
-    void rebuildStrip();
-    void fillUp();
-    void reloadStrip();
     void setMinerBar(float ratio);
     void showTips(bool shown);
     void hideTips();
 
     static bool s_tipFlag;
 
-    HVRSafeObject<engine::TableView> m_friendTable;
-    HVRSafeObject<engine::Array> m_shownFriends, m_allFriends, m_inviteFriendRows, m_installedFriendRows;
+    FBFriendStrip m_strip;
+    HVRSafeObject<engine::Array> m_inviteFriendRows;
+    mutable HVRSafeObject<engine::Array> m_installedFriendRows;
+    mutable bool m_installedRowsMade = false;  ///< the installed rows hold the friends of the strip
     HVRSafeObject<engine::Dictionary> m_digReply;
     int m_digCooldown = 0;
     int m_rewardMultiple = 0;
@@ -154,11 +154,7 @@ private:
     bool m_openedBound = false;
     bool m_friendListsRequested = false;
     bool m_sheetLoaded = false;
-    bool m_pollingFriends = false;
-    int m_friendPolls = 0;
     std::string m_boundUserId;
-    std::string m_sentFriendIds;  ///< the ids of the last "mine.friend"
-    std::string m_parsedFriends;  ///< the stored list text the records were read from
     std::vector<HVRSafeObject<engine::ParticleBatchNode>> m_particleBatches;
     std::vector<engine::Rect> m_maskHoles;
     HVRSafeObject<engine::RenderTexture> m_mask;

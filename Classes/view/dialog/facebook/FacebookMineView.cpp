@@ -26,7 +26,6 @@
 #include "model/HVRFBFriendInfo.h"
 #include "model/HVRGlobalData.h"
 #include "model/HVRRecordHelpers.h"
-#include "view/dialog/facebook/FBFriendCell.h"
 #include "view/dialog/facebook/FBHelpRecordView.h"
 #include "view/dialog/facebook/FBWorkderCell.h"
 #include "view/dialog/tip/HVRTipsDlg.h"
@@ -37,7 +36,6 @@ using HVRRecordHelpers::text;
 
 namespace {
 
-constexpr char kFriendsKey[] = "FacebookMineView.checkFriendsData";
 constexpr char kCallKey[] = "FacebookMineView.checkCall";
 constexpr int kMinerSpriteTag = 7;
 constexpr float kHookTime = 0.8f;
@@ -63,7 +61,7 @@ bool allMinersThere() {
 
 const Size FacebookMineView::kTile(110, 155);
 
-FacebookMineView::FacebookMineView() = default;
+FacebookMineView::FacebookMineView() : m_strip("FacebookMineView.checkFriendsData") {}
 
 FacebookMineView* FacebookMineView::create() {
     auto* view = new (std::nothrow) FacebookMineView();
@@ -74,9 +72,9 @@ FacebookMineView* FacebookMineView::create() {
 FacebookMineView::~FacebookMineView() {
     centre()->removeObserver(this, notice::kFBFriendsList);
     centre()->removeObserver(this, notice::kSendSelfToWork);
-    if (m_friendTable) {
-        m_friendTable->setDataSource(nullptr);
-        m_friendTable->setDelegate(nullptr);
+    if (TableView* table = m_strip.table()) {
+        table->setDataSource(nullptr);
+        table->setDelegate(nullptr);
     }
     if (m_sheetLoaded) HVRLoadSprite::doResourceByCommonIndex(kSheet, false);
 }
@@ -95,8 +93,7 @@ bool FacebookMineView::init() {
         grow = static_cast<int>(m_viewBg->getContentSize().height - before);
     }
 
-    m_shownFriends = Array::create();
-    m_allFriends = Array::create();
+    m_strip.init(m_friendNode.get());
     m_workers = Array::create();
     if (m_friendNode) {
         if (TableView* table = TableView::create(this, m_friendNode->getContentSize())) {
@@ -104,7 +101,7 @@ bool FacebookMineView::init() {
             table->setVerticalFillOrder(TableView::VerticalFillOrder::TOP_DOWN);
             table->setDelegate(this);
             m_friendNode->addChild(table);
-            m_friendTable = table;
+            m_strip.setTable(table);
         }
         m_friendNode->setPositionY(m_friendNode->getPositionY() - 20);
     }
@@ -127,8 +124,8 @@ bool FacebookMineView::init() {
             m_workerView = workers;
         }
 
-    fillUp();
-    if (m_friendTable) m_friendTable->reloadData();
+    m_strip.fillUp();
+    m_strip.reload();
 
     m_bubbleCountdown = kBubbleShown;
     m_tick = 0;
@@ -159,7 +156,7 @@ void FacebookMineView::onEnter() {
 void FacebookMineView::onExit() {
     HVRGlobalData::shared()->outsideViewOpen = false;
     unscheduleAllCallbacks();
-    m_pollingFriends = false;
+    m_strip.stopPolling(this);
     setTouchEnabled(false);
     centre()->removeObserver(this, notice::kSendSelfToWork);
     HVRBaseDialog::onExit();
@@ -186,68 +183,30 @@ Node* FacebookMineView::member(const std::string& name) const {
 // ---------------------------------------------------------------- the friend strip
 
 void FacebookMineView::startFriendPolling() {
-    unschedule(kFriendsKey);
-    m_friendPolls = 0;
-    m_pollingFriends = true;
-    schedule([this](float dt) { checkFriendsData(dt); }, 1.0f, kFriendsKey);
-    checkFriendsData(0);
+    m_strip.startPolling(this, [this](float dt) { checkFriendsData(dt); });
 }
 
 void FacebookMineView::checkFriendsData(float) {
-    HVRGlobalData* data = HVRGlobalData::shared();
-    data->friendsData = store()->getStringForKey("installFriendsInfo");
-    ++m_friendPolls;
-    HVRFBFriendInfo::List friends;
-    if (!data->friendsData.empty() && data->friendsData != m_parsedFriends &&
-        HVRFBFriendInfo::parseList(data->friendsData, friends, &HVRFBFriendInfo::digitPictureAddress)) {
-        m_parsedFriends = data->friendsData;
-        Array* list = Array::createWithCapacity(friends.size());
-        for (const auto& info : friends) list->addObject(info.get());
-        takeFriends(list);
-    }
-    if (m_allFriends->count() > 0 || m_friendPolls >= kFriendPollLimit) {
-        unschedule(kFriendsKey);
-        m_pollingFriends = false;
-    }
+    m_strip.poll(this, [this](const HVRFBFriendInfo::List& friends) { takeFriends(friends); });
 }
 
 void FacebookMineView::afterGetFriendsInfo(Ref* object) {
-    auto* list = dynamic_cast<Array*>(object);
-    if (!list) return;
-    Array* friends = Array::createWithCapacity(list->count());
-    for (Ref* entry : *list)
-        if (HVRFBFriendInfo* info = HVRFBFriendInfo::createFromDict(dynamic_cast<Dictionary*>(entry))) {
-            info->picture = HVRFBFriendInfo::digitPictureAddress(info->id);
-            friends->addObject(info);
-        }
-    takeFriends(friends);
+    HVRFBFriendInfo::List friends;
+    if (FBFriendStrip::friendsOf(object, friends)) takeFriends(friends);
 }
 
-void FacebookMineView::takeFriends(Array* friends) {
-    m_shownFriends->removeAllObjects();
-    m_allFriends->removeAllObjects();
-    for (Ref* info : *friends) {
-        m_shownFriends->addObject(info);
-        m_allFriends->addObject(info);
-    }
-    fillUp();
-    if (m_allFriends->count() > 0 && m_friendTable) m_friendTable->reloadData();
+void FacebookMineView::takeFriends(const HVRFBFriendInfo::List& friends) {
+    m_strip.take(friends);
+    // The strip's friends are asked of the server as the treasure mine asks for its own: the
+    // tiles show who calls for help, and a tap on one helps his mine in his kingdom.
+    m_strip.askServer(CallFuncO::create(this, &FacebookMineView::updateServerData, nullptr));
 }
 
-void FacebookMineView::fillUp() { HVRFBFriendInfo::addFillers(m_shownFriends.get()); }
+void FacebookMineView::updateServerData(Ref* result) { m_strip.applyServerData(result); }
 
-TableViewCell* FacebookMineView::tableCellAtIndex(TableView* table, ssize_t index) {
-    if (index < 0 || index >= numberOfCellsInTableView(table)) return nullptr;
-    auto* record = dynamic_cast<HVRFBFriendInfo*>(m_shownFriends->objectAtIndex(static_cast<size_t>(index)));
-    auto* cell = dynamic_cast<FBFriendCell*>(table->dequeueCell());
-    if (!cell) cell = FBFriendCell::create();
-    if (cell) cell->setData(record, m_friendNode.get());
-    return cell;
-}
+TableViewCell* FacebookMineView::tableCellAtIndex(TableView* table, ssize_t index) { return m_strip.cellAt(table, index); }
 
-ssize_t FacebookMineView::numberOfCellsInTableView(TableView*) {
-    return m_shownFriends ? static_cast<ssize_t>(m_shownFriends->count()) : 0;
-}
+ssize_t FacebookMineView::numberOfCellsInTableView(TableView*) { return m_strip.rowCount(); }
 
 // ---------------------------------------------------------------- the mine
 
@@ -453,7 +412,7 @@ void FacebookMineView::updateLine() {
 void FacebookMineView::updateWorkers(Ref*) {
     if (!m_workerView) return;
     m_workerView->getContainer()->removeAllChildren();
-    for (Ref* object : *m_shownFriends) {
+    for (Ref* object : *m_strip.shown()) {
         auto* row = static_cast<HVRFBFriendInfo*>(object);
         if (row->working) addWorkerCell(row, Vec2::ZERO);
     }

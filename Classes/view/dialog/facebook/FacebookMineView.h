@@ -7,6 +7,7 @@
 #include "Ext/HVRSafeObject.h"
 #include "model/HVRFBFriendInfo.h"
 #include "view/dialog/HVRBaseDialog.h"
+#include "view/dialog/facebook/FBFriendStrip.h"
 
 class HVRLabel;
 
@@ -24,7 +25,7 @@ public:
     static constexpr int kSheet = 207;
     static constexpr int kPlaceholderBase = HVRFBFriendInfo::kFillerBase;
     static constexpr int kPlaceholdersWhenFew = HVRFBFriendInfo::kFillersUpTo;
-    static constexpr int kFriendPollLimit = 30;  ///< polls of the friend list before giving up
+    static constexpr int kFriendPollLimit = FBFriendStrip::kPollLimit;  ///< polls of the friend list before giving up
     static constexpr int kMaxRope = 230;
     static constexpr float kBarWidth = 250, kBarHeight = 22;
     static constexpr float kWorkerPitch = 70;
@@ -53,8 +54,11 @@ public:
     void getWorkersFromServer(engine::Ref* result);
     // Reply of "mine.dig", success or failure.
     void digMineSuccess(engine::Ref* result);
-    // Polls the stored friend list once a second; stops once the list is in or after 30 polls.
+    // Polls the stored friend list once a second; stops once the list is in or after 30 polls. A
+    // text read before is not read again; a new list of friends is asked of the server once.
     void checkFriendsData(float dt);
+    // Reply of the strip's "mine.friend": the friends' kingdoms, game uids and calls for help.
+    void updateServerData(engine::Ref* result);
     // The one-second step: lock, bubble, send button, scene.
     void checkCall(float dt);
     void parseWorker(const std::string& helpInfo);
@@ -62,14 +66,15 @@ public:
     void updateLine();
 
     // --- what the tests read ---
-    engine::Array* getShownFriends() const { return m_shownFriends.get(); }
-    engine::Array* getAllFriends() const { return m_allFriends.get(); }
+    engine::Array* getShownFriends() const { return m_strip.shown(); }
+    engine::Array* getAllFriends() const { return m_strip.all(); }
+    engine::TableView* getFriendTable() const { return m_strip.table(); }
     engine::Array* getWorkers() const { return m_workers.get(); }
     engine::ScrollView* getWorkerView() const { return m_workerView.get(); }
     const std::string& getScene() const { return m_scene; }
     int getRopeLength() const { return m_ropeLength; }
     int getHookDrop() const { return m_hookDrop; }
-    bool isPollingFriends() const { return m_pollingFriends; }
+    bool isPollingFriends() const { return m_strip.isPolling(); }
     engine::Node* member(const std::string& name) const;
 
     void onEnter() override;
@@ -97,8 +102,7 @@ private:
     FacebookMineView();
     bool init() override;
     void startFriendPolling();
-    void takeFriends(engine::Array* friends);
-    void fillUp();
+    void takeFriends(const HVRFBFriendInfo::List& friends);
     void sendWorker();
     // The send button outside the dig case: the help cool-down or "send to work".
     void showSendState(double helpLeft);
@@ -106,19 +110,16 @@ private:
     void addWorkerCell(HVRFBFriendInfo* record, const engine::Vec2& position);
     void openTip(const char* key);
 
-    HVRSafeObject<engine::TableView> m_friendTable;
+    FBFriendStrip m_strip;
     HVRSafeObject<engine::ScrollView> m_workerView;
-    HVRSafeObject<engine::Array> m_shownFriends, m_allFriends, m_workers;
+    HVRSafeObject<engine::Array> m_workers;
     bool m_justSentToWork = false;
     bool m_sheetLoaded = false;
-    bool m_pollingFriends = false;
     int m_ropeLength = 0;
     int m_hookDrop = 0;
     int m_bubbleCountdown = 0;
     int m_tick = 0;
-    int m_friendPolls = 0;
     std::string m_scene;
-    std::string m_parsedFriends;  ///< the stored list text the strip was built from
 
     HVRSafeObject<engine::Scale9Sprite> m_viewBg, m_progress, m_goldGouLine;
     HVRSafeObject<HVRLabel> m_lvTxt, m_workerNum, m_timeTxt, m_btnTime, m_btnSendTxt, m_goldTxt, m_dialogTxt;
