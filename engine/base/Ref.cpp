@@ -14,16 +14,6 @@ Ref::~Ref() {
     }
 }
 
-void Ref::retain() {
-    assert(_referenceCount > 0 && "retain on a released object");
-    ++_referenceCount;
-}
-
-void Ref::release() {
-    assert(_referenceCount > 0 && "release on a released object");
-    if (--_referenceCount == 0) delete this;
-}
-
 Ref* Ref::autorelease() {
     AutoreleasePool::getInstance()->addObject(this);
     return this;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cassert>
 #include <cstdint>
 
 namespace engine {
@@ -9,8 +10,14 @@ class Ref {
 public:
     virtual ~Ref();
 
-    void retain();
-    void release();
+    void retain() {
+        assert(_referenceCount > 0 && "retain on a released object");
+        ++_referenceCount;
+    }
+    void release() {
+        assert(_referenceCount > 0 && "release on a released object");
+        if (--_referenceCount == 0) delete this;
+    }
     // Hands the creator's reference to the current autorelease pool.
     Ref* autorelease();
     unsigned int getReferenceCount() const { return _referenceCount; }
