@@ -147,7 +147,9 @@ TEST_F(ConsentAndGiftCodeTest, TheDeveloperLoginPostsWhatWasTyped) {
         else login->ontClickCreate(nullptr, Control::EventType::TOUCH_UP_INSIDE);
         ASSERT_EQ(log.count(notice::kTempView), 1);
         EXPECT_EQ(log.withObject[0], c.posted != nullptr);
-        if (c.posted) EXPECT_EQ(log.objects[0], c.posted);
+        if (c.posted) {
+            EXPECT_EQ(log.objects[0], c.posted);
+        }
         EXPECT_FALSE(login->isVisible());
         EXPECT_EQ(login->getPasswordBox()->getText(), "") << "the password is not kept";
         login->removeFromParent();

@@ -189,7 +189,9 @@ TEST_F(FacebookMineViewTest, BubbleShowsFiveSecondsAndHidesSixty) {
         if (bubble->isVisible() == shown) continue;
         shown = bubble->isVisible();
         changes.push_back(second);
-        if (shown) EXPECT_EQ(labelText(view, "m_dialogTxt"), "[107024]");
+        if (shown) {
+            EXPECT_EQ(labelText(view, "m_dialogTxt"), "[107024]");
+        }
     }
     ASSERT_GE(changes.size(), 4u);
     EXPECT_EQ(changes[1] - changes[0], 5);

@@ -93,7 +93,9 @@ TEST_F(FriendPickerTest, FriendsGoOutInBatchesOfFifty) {
         EXPECT_EQ(shownHintText(), "[105552]");
         removeHintCards();
         ASSERT_EQ(picker->getShownFriends()->count(), batch.shown);
-        if (batch.shown) EXPECT_EQ(shownIds(picker).front(), batch.first);
+        if (batch.shown) {
+            EXPECT_EQ(shownIds(picker).front(), batch.first);
+        }
         EXPECT_EQ(picker->getTip()->isVisible(), batch.shown == 0);
     }
     EXPECT_EQ(picker->getTip()->getString(), "[107067]");

@@ -130,8 +130,9 @@ TEST_F(ModeratorViewsTest, ABadLanguageListGivesNoCells) {
         MODContactView* view = openContact();
         view->onClickLanBtn();
         pumpFrames(3);
-        if (auto* grid = dynamic_cast<MODLanguageView2*>(HVRDialogController::getInstance()->getCurrentDialog()))
+        if (auto* grid = dynamic_cast<MODLanguageView2*>(HVRDialogController::getInstance()->getCurrentDialog())) {
             EXPECT_TRUE(gridCells(grid).empty());
+        }
         HVRDialogController::getInstance()->removeAllDialog();
         pumpFrames(2);
     }

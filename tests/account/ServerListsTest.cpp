@@ -45,7 +45,9 @@ protected:
         HVRLoginServiceDlg* dialog = HVRLoginServiceDlg::create(3);
         if (!dialog) return nullptr;
         HVRDialogController::getInstance()->addDialogInView(dialog, true, false);
-        if (asks) EXPECT_TRUE(pumpUntilDelivered([&] { return dialog->getTable() != nullptr; }));
+        if (asks) {
+            EXPECT_TRUE(pumpUntilDelivered([&] { return dialog->getTable() != nullptr; }));
+        }
         pumpFrames(2);
         return dialog;
     }

@@ -53,7 +53,9 @@ protected:
     BaoZangView* readyView() {
         setMine(5, 5);
         BaoZangView* view = openMine();
-        if (view) EXPECT_TRUE(view->member("m_boxOpen")->isVisible());
+        if (view) {
+            EXPECT_TRUE(view->member("m_boxOpen")->isVisible());
+        }
         return view;
     }
     void digTouch(BaoZangView* view) { tapAt(view, centreOf(view->member("m_clickRewardArea"))); }

@@ -205,7 +205,9 @@ TEST_F(TreasureMineViewTest, BoxCheckShowsGatheringReadyAndLocked) {
         EXPECT_EQ(view->member("m_btnCallHelp")->isVisible(), c.callShown);
         EXPECT_EQ(labelText(view, "m_lvTxt"), c.lvText);
         EXPECT_EQ(labelText(view, "m_helpDesc"), c.helpText);
-        if (c.lockSeconds) EXPECT_EQ(labelText(view, "m_timeTxt"), "00:01:30");
+        if (c.lockSeconds) {
+            EXPECT_EQ(labelText(view, "m_timeTxt"), "00:01:30");
+        }
         EXPECT_FALSE(view->member("m_fbLoginNode")->isVisible());
         HVRDialogController::getInstance()->removeAllDialog();
         pumpFrames(2);

@@ -116,7 +116,9 @@ TEST_F(ActivityCentreTest, OneRowIsOpenAtATimeAnyRowAndAnOpenRowFoldsWhenTapped)
         EXPECT_FLOAT_EQ(cell->members().m_infoNode->getPositionY(), open ? O - F : 0);
         Node* panel = cell->members().m_panelNode.get();
         EXPECT_EQ(panel->getChildrenCount(), open ? 1u : 0u);
-        if (open) EXPECT_NE(dynamic_cast<HVRActivityTipDlg*>(panel->getChildren().front()), nullptr);
+        if (open) {
+            EXPECT_NE(dynamic_cast<HVRActivityTipDlg*>(panel->getChildren().front()), nullptr);
+        }
     }
 }
 

@@ -62,7 +62,9 @@ TEST_F(ActivityDetailPageTest, TheStoryStartsAtItsFirstLineShortOrLong) {
         const float content = story->getContainerSize().height;
         EXPECT_FLOAT_EQ(content, page->getStoryText()->getContentSize().height) << key;
         EXPECT_FLOAT_EQ(story->getContentOffset().y + content, area) << key << ": the story's top at the area's top";
-        if (std::string(key) == "ev_story_long") EXPECT_GT(content, area) << "a long story scrolls";
+        if (std::string(key) == "ev_story_long") {
+            EXPECT_GT(content, area) << "a long story scrolls";
+        }
     }
 }
 

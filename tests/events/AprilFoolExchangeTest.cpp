@@ -163,7 +163,9 @@ TEST_F(AprilFoolExchangeTest, RowsShowExchangedNextAndLaterLevels) {
         EXPECT_EQ(cell->getButtonNode()->isVisible(), row.buttonNode);
         EXPECT_EQ(cell->getRewardButton()->isEnabled(), row.enabled);
         EXPECT_EQ(cell->getRewardButton()->getTitleForState(Control::State::NORMAL), row.title);
-        if (row.buttonNode) EXPECT_EQ(cell->getNeedText()->getString(), row.need);
+        if (row.buttonNode) {
+            EXPECT_EQ(cell->getNeedText()->getString(), row.need);
+        }
         EXPECT_EQ(cell->getCountText()->getString(), std::to_string(level));
         EXPECT_EQ(cell->getPicture()->getChildByTag(AprilFoolActCell::kPictureTag) != nullptr, true);
     }

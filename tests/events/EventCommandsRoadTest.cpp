@@ -307,7 +307,9 @@ TEST_F(EventCommandsRoadTest, LotteryDrawsStoreWhatTheyCanReadAndGoOnAfterAnErro
         EXPECT_EQ(shownNotice(), c.notice);
         // The lottery took the params: a wheel reply brings the wheel back, a card reply with a
         // reward turns the card at the draw's position.
-        if (c.type == 1) EXPECT_EQ(lottery()->actInfo.type, 1);
+        if (c.type == 1) {
+            EXPECT_EQ(lottery()->actInfo.type, 1);
+        }
         const bool turned = c.type == 2 && c.notice[0] == '\0';
         EXPECT_EQ(lottery()->actInfo.reward2Map.count(4), turned ? 1u : 0u);
         closeNotices();

@@ -67,7 +67,9 @@ TEST_F(HubPagesTest, TheMonthCardRowFollowsTheCard) {
         EXPECT_EQ(row->getMonthName()->getString(), "Month card");
         EXPECT_EQ(row->getAddBonusNode()->getChildrenCount(), 1u);
         EXPECT_EQ(row->getLostDay()->isVisible(), c.lostDayShown);
-        if (c.lostDayShown) EXPECT_EQ(row->getLostDay()->getString(), c.lostDay);
+        if (c.lostDayShown) {
+            EXPECT_EQ(row->getLostDay()->getString(), c.lostDay);
+        }
         EXPECT_EQ(row->getBtnLabel()->getString(), c.owned ? std::string("Claim") : price());
         const size_t before = framesOf("mCard.reward").size();
         row->onMonthBtnClick();

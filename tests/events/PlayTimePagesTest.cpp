@@ -137,7 +137,9 @@ TEST_F(PlayTimePagesTest, ARowShowsItsTasksState) {
         setTask(c.task, c.state);
         CompTimeForPlayCell* cell = row(c.task);
         EXPECT_EQ(cell->getTimeLabel()->getString(), c.time);
-        if (c.state == 0) EXPECT_EQ(cell->getTimeLabel2()->getString(), c.time2);
+        if (c.state == 0) {
+            EXPECT_EQ(cell->getTimeLabel2()->getString(), c.time2);
+        }
         EXPECT_EQ(cell->getInactiveNode()->isVisible(), !c.active);
         EXPECT_EQ(cell->getActiveNode()->isVisible(), c.active);
         EXPECT_EQ(cell->getInfoButton()->getTitleForState(Control::State::NORMAL), c.title);

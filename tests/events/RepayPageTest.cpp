@@ -196,7 +196,9 @@ TEST_F(RepayPageTest, ATouchedRewardShowsItsTipBoxBesideIt) {
         HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kRepayViewShowDes, tip);
         EXPECT_EQ(box->isVisible(), c.shown);
         EXPECT_EQ(box->getParent()->convertToWorldSpace(box->getPosition()), Vec2(c.boxX, 300));
-        if (c.shown) EXPECT_EQ(dynamic_cast<HVRLabel*>(box->getChildByTag(2))->getString(), c.name);
+        if (c.shown) {
+            EXPECT_EQ(dynamic_cast<HVRLabel*>(box->getChildByTag(2))->getString(), c.name);
+        }
     }
     // Short or foreign objects change nothing; none hides the box.
     HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kRepayViewShowDes, Array::create());

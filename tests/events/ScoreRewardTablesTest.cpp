@@ -47,8 +47,9 @@ TEST_F(ScoreRewardTablesTest, TheOwnPlaceShowsTheRewardsOfItsEntry) {
         EXPECT_FALSE(view->isOverallShown()) << "the round tab comes first";
         EXPECT_EQ(textOf(view->getRankNumber()), c.place);
         EXPECT_EQ(firstAmount(view->getContainer()), c.amount) << c.place;
-        if (std::string(c.amount) != "<none>")
+        if (std::string(c.amount) != "<none>") {
             EXPECT_EQ(iconXs(view->getContainer()), (std::vector<float>{width - 270, width - 185, width - 100})) << c.place;
+        }
         // Overall place 6 lies beyond the five-entry list: nothing is read past its end.
         view->onRewardBtnClick(nullptr, engine::Control::EventType::TOUCH_UP_INSIDE);
         EXPECT_TRUE(view->isOverallShown());

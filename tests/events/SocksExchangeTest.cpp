@@ -205,7 +205,9 @@ TEST_F(SocksExchangeTest, ATapOnALevelThatCannotBeExchangedHintsAndSendsNothing)
         ASSERT_NE(row, nullptr);
         tapExchange(row);
         EXPECT_EQ(shownHintText(), c.hint);
-        if (*c.hint) EXPECT_EQ(shownFlyHint()->getType(), c.kind);
+        if (*c.hint) {
+            EXPECT_EQ(shownFlyHint()->getType(), c.kind);
+        }
         EXPECT_EQ(socks(), c.owned);
         removeHintCards();
     }

@@ -97,7 +97,9 @@ TEST_F(FriendPushesTest, TheCitysFriendStepAsksForTheListOnceThenChecksTheApplic
         posts.objects.clear();
         const size_t before = framesOf("hvr.friend.get").size();
         city->getFriendsData();
-        if (c.requests) ASSERT_TRUE(waitFor("hvr.friend.get", before + c.requests));
+        if (c.requests) {
+            ASSERT_TRUE(waitFor("hvr.friend.get", before + c.requests));
+        }
         settleReplies();
         EXPECT_EQ(framesOf("hvr.friend.get").size(), before + c.requests);
         EXPECT_EQ(posts.objectsOf(notice::kHasNewFriendApply), c.announced);

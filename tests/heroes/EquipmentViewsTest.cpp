@@ -35,7 +35,9 @@ TEST_F(EquipmentViewsTest, AMaterialCellShowsItsPictureQualityAndCount) {
         EXPECT_EQ(cell->getCount(), c.count);
         ASSERT_NE(cell->getCountLabel(), nullptr);
         EXPECT_EQ(cell->getCountLabel()->isVisible(), c.shown);
-        if (c.shown) EXPECT_EQ(cell->getCountLabel()->getString(), c.text);
+        if (c.shown) {
+            EXPECT_EQ(cell->getCountLabel()->getString(), c.text);
+        }
         EXPECT_EQ(cell->getQualityFrame()->getDisplayName(), c.frame);
         EXPECT_EQ(cell->getIcon()->getDisplayName(), "mat_iron.png");
         EXPECT_NE(cell->getTouchableNode(), nullptr);

@@ -222,7 +222,9 @@ TEST_F(HeroEquipmentTest, TheLooksOfTheQualities) {
         SCOPED_TRACE(g.quality);
         EXPECT_EQ(equipment()->getColorByType(g.quality), g.colour);
         EXPECT_EQ(equipment()->getToolBgByColor(g.quality), g.frame);
-        if (!g.particle) EXPECT_EQ(equipment()->getPartcleByColor(g.quality), nullptr);
+        if (!g.particle) {
+            EXPECT_EQ(equipment()->getPartcleByColor(g.quality), nullptr);
+        }
     }
     EXPECT_EQ(equipment()->getQualityByColor(6), "");
     EXPECT_EQ(equipment()->getQualityByColor(-1), "");

@@ -269,7 +269,9 @@ TEST_F(SkillDialogTest, ACellShowsItsLevelAndOpensTheSkillOnATapButNotOnAScroll)
         ASSERT_TRUE(touch(cell, cell->getTouchLayer(), drift));
         auto* opened = dynamic_cast<HVRGeneralSkillInfoDlg*>(dialogs()->getCurrentDialog());
         EXPECT_EQ(opened != nullptr, drift == 12.f);
-        if (opened) EXPECT_EQ(opened->getSkill(), skill("50000", "61001"));
+        if (opened) {
+            EXPECT_EQ(opened->getSkill(), skill("50000", "61001"));
+        }
     }
     dialogs()->removeDialog(dialogs()->getCurrentDialog());
     pumpFrames(2);

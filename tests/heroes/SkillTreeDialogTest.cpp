@@ -67,9 +67,13 @@ TEST_F(SkillTreeDialogTest, TheTreeOpensItsTabAndATreeTheGeneralLacksShowsLocked
             HVRGeneralSkillCell* cell = dialog->getCell(id);
             ASSERT_NE(cell, nullptr) << id;
             EXPECT_EQ(cell->getTag(), std::stoi(id));
-            if (c.tab == 3) EXPECT_TRUE(cell->getSkill()->isLocked()) << "a tree not held shows locked";
+            if (c.tab == 3) {
+                EXPECT_TRUE(cell->getSkill()->isLocked()) << "a tree not held shows locked";
+            }
         }
-        if (c.tab != 3) EXPECT_FALSE(dialog->getCell(c.cells.front())->getSkill()->isLocked()) << "its first skill is open";
+        if (c.tab != 3) {
+            EXPECT_FALSE(dialog->getCell(c.cells.front())->getSkill()->isLocked()) << "its first skill is open";
+        }
         EXPECT_EQ(textOf(dialog->getLabel("m_expTxt")), "Free points");
         EXPECT_EQ(textOf(dialog->getLabel("m_expNum")), "6");
         dialogs()->removeAllDialog();
@@ -189,7 +193,9 @@ TEST_F(SkillTreeDialogTest, AResetUsesTheItemBeforeGoldAndWithNeitherOnlyShowsTh
             EXPECT_EQ(lastSent("skill.clear"), c.params);
             EXPECT_EQ(skill("50000", "61001")->points, 0);
             EXPECT_EQ(skill("50001", "62001")->points, 0);
-            if (c.items) EXPECT_EQ(tools->getToolInfoById(HVRGeneralSkillListDlg::kResetItem)->getCNT(), 0);
+            if (c.items) {
+                EXPECT_EQ(tools->getToolInfoById(HVRGeneralSkillListDlg::kResetItem)->getCNT(), 0);
+            }
             EXPECT_EQ(data()->playerInfo.gold, 4800) << "the reply's gold";
             EXPECT_EQ(textOf(dialog->getLabel("m_btnReseValue")), "100");
             // The free points count up from where they were, then jump to the total.

@@ -136,7 +136,9 @@ protected:
                              sprite->getLocalZOrder(), sprite->getTag(), sprite->getRotation()});
             EXPECT_EQ(sprite->getAnchorPoint(), Vec2(0.5f, 0.5f)) << name;
             const float length = sprite->getRotation() == 90 ? 110 : 80;
-            if (name.find("xian") != std::string::npos) EXPECT_FLOAT_EQ(sprite->getScaleX(), length / 20) << name;
+            if (name.find("xian") != std::string::npos) {
+                EXPECT_FLOAT_EQ(sprite->getScaleX(), length / 20) << name;
+            }
         }
         std::sort(found.begin(), found.end());
         return found;

@@ -255,8 +255,12 @@ TEST_F(UseSkillDialogTest, AnUnlearnedSkillOpensItsTreeAndALearnedOneIsUsedWithI
             EXPECT_EQ(textOf(dialog, "m_useTxt"), c.inEffect);
         }
         EXPECT_EQ(data()->harvestEffectKey, c.harvest);
-        if (std::string(c.skill) == "615000") EXPECT_EQ(data()->fortSkillEffectKey, c.fort);
-        if (std::string(c.skill) == "612000") EXPECT_EQ(shownHintText(), "Harvest under way");
+        if (std::string(c.skill) == "615000") {
+            EXPECT_EQ(data()->fortSkillEffectKey, c.fort);
+        }
+        if (std::string(c.skill) == "612000") {
+            EXPECT_EQ(shownHintText(), "Harvest under way");
+        }
         dialogs()->removeAllDialog();
         pumpFrames(2);
     }

@@ -87,7 +87,9 @@ TEST_F(KingdomAppointTest, TheButtonsFollowTheChosenOfficeAndWhetherThePlayerHol
         choose(c.office);
         EXPECT_EQ(view->getChosen(), c.office);
         EXPECT_EQ(view->getAppointButton()->isVisible(), c.appointShown);
-        if (c.appointShown) EXPECT_EQ(view->getAppointButton()->isEnabled(), c.appointOn);
+        if (c.appointShown) {
+            EXPECT_EQ(view->getAppointButton()->isEnabled(), c.appointOn);
+        }
         EXPECT_EQ(view->getRemoveButton()->isVisible(), c.removeShown);
         EXPECT_EQ(view->getRemoveButton()->isEnabled(), c.removeShown);
     }
@@ -112,8 +114,9 @@ TEST_F(KingdomAppointTest, ATabChangeClearsTheChoiceAndShowsTheServants) {
     ASSERT_EQ(view->getShown()->count(), 8u);
     EXPECT_EQ(static_cast<HVROfficeInfo*>(view->getShown()->objectAtIndex(0))->id, 216009);
     for (ssize_t i = 0; i < 8; ++i)
-        if (auto* cell = dynamic_cast<KingdomAppointCell*>(view->getList()->cellAtIndex(i)))
+        if (auto* cell = dynamic_cast<KingdomAppointCell*>(view->getList()->cellAtIndex(i))) {
             EXPECT_FALSE(cell->getSelectNode()->isVisible());
+        }
 }
 
 TEST_F(KingdomAppointTest, AVerticalDragChoosesNothingAndAHorizontalOneChooses) {

@@ -127,7 +127,9 @@ TEST_F(KingdomRenamePalaceTest, ARestingNameIsCheckedAndOnlyAnAcceptedShownNameM
         EXPECT_FALSE(view->getNameButton()->isEnabled()) << "nothing accepted yet";
         typeAndRest(view, c.text, before + (c.checked ? 1 : 0));
         EXPECT_EQ(framesOf("kingdom.check.name").size(), before + (c.checked ? 1 : 0));
-        if (c.checked) EXPECT_EQ(lastSent("kingdom.check.name"), json({{"name", c.text}}));
+        if (c.checked) {
+            EXPECT_EQ(lastSent("kingdom.check.name"), json({{"name", c.text}}));
+        }
         pumpFrames(2);
         EXPECT_EQ(view->getNameButton()->isEnabled(), c.confirm) << "the next frames keep the answer";
         EXPECT_EQ(markShown(view, KingdomNameChangeView::kGoodMark), c.confirm);
@@ -185,7 +187,9 @@ TEST_F(KingdomRenamePalaceTest, TwoConfirmationsRenameToTheShownNameAndARefusalK
         if (refused) closeErrorNotice();
         EXPECT_EQ(posts.count(notice::kKingdomNameChange), refused ? 0 : 1);
         EXPECT_EQ(king->kingdomName, refused ? "Northreach" : "Abc#1");
-        if (!refused) EXPECT_EQ(view->getKingText()->getString(), "110023 Abc#1");
+        if (!refused) {
+            EXPECT_EQ(view->getKingText()->getString(), "110023 Abc#1");
+        }
         EXPECT_EQ(dialogs()->getCurrentDialog() == view, refused) << "a success closes it";
         dialogs()->removeAllDialog();
         pumpFrames(2);

@@ -200,7 +200,9 @@ TEST_F(RingsTest, TheKingButtonOpensTheManagementForTheKingAtHomeOnly) {
         ring->onClickKing(nullptr, Control::EventType::TOUCH_UP_INSIDE);
         ASSERT_NE(topDialog(), nullptr);
         EXPECT_EQ(topDialog()->getDescription(), c.opened);
-        if (auto* view = dynamic_cast<CheckKingdomView*>(topDialog())) EXPECT_EQ(view->getServerId(), 0);
+        if (auto* view = dynamic_cast<CheckKingdomView*>(topDialog())) {
+            EXPECT_EQ(view->getServerId(), 0);
+        }
         EXPECT_EQ(ring->closeCount(), 1);
     }
 }

@@ -134,8 +134,9 @@ TEST_F(LotteryWheelTest, TheTableBuildsTwelveCellsDrawnFrontOverBack) {
             for (int b = 0; b < LotteryRotateView::kCells; ++b) {
                 const LotteryActCell* upper = wheel->getCell(a);
                 const LotteryActCell* lower = wheel->getCell(b);
-                if (upper->getPositionY() > lower->getPositionY())
+                if (upper->getPositionY() > lower->getPositionY()) {
                     EXPECT_LT(upper->getLocalZOrder(), lower->getLocalZOrder()) << turn << ": " << a << " over " << b;
+                }
             }
     }
 }

@@ -52,7 +52,9 @@ TEST_F(ActivityLuaCellsTest, ARowAndABannerUseThePacksNodeOnlyWhenItDrawsSomethi
         Node* icon = row->members().m_aIcon.get();
         ASSERT_NE(icon, nullptr);
         EXPECT_EQ(icon->getChildrenCount(), c.drawn ? 1u : 0u) << "otherwise the layout's picture stays";
-        if (c.drawn) EXPECT_NE(icon->getChildren().front()->getChildByTag(8101), nullptr);
+        if (c.drawn) {
+            EXPECT_NE(icon->getChildren().front()->getChildByTag(8101), nullptr);
+        }
         EXPECT_EQ(row->members().m_nameLabel->getString(), "Lua event");
 
         ActivityAdLuaCell* banner = ActivityAdLuaCell::create(event);
@@ -60,7 +62,9 @@ TEST_F(ActivityLuaCellsTest, ARowAndABannerUseThePacksNodeOnlyWhenItDrawsSomethi
         EXPECT_EQ(banner->isDrawnByLua(), c.drawn);
         // The native banner: the picture with the name and the description.
         EXPECT_EQ(banner->getChildrenCount(), c.drawn ? 1u : 3u);
-        if (c.drawn) EXPECT_NE(banner->getChildren().front()->getChildByTag(8102), nullptr);
+        if (c.drawn) {
+            EXPECT_NE(banner->getChildren().front()->getChildByTag(8102), nullptr);
+        }
         EXPECT_EQ(texts("calls"), (std::vector<std::string>{"createActivityListCellSprite", "createActivityAdCell"}));
     }
 }

@@ -409,7 +409,9 @@ TEST_F(HostileMailPushesTest, PushesWithBadKeysStoreNothingWrong) {
     for (const char* uid : {"t-NaN", "t-1e300", "t--1e300", "t-99999999999999999999999", "t-inf", "t-num"})
         EXPECT_NE(mail(uid), nullptr) << uid;
     // The raw NaN is no JSON: the frame is dropped or read, never half applied.
-    if (const HVRMailInfo* raw = mail("t-raw")) EXPECT_EQ(raw->type, 2);
+    if (const HVRMailInfo* raw = mail("t-raw")) {
+        EXPECT_EQ(raw->type, 2);
+    }
     Array* uids = Array::create();
     for (const auto& entry : data()->mails) uids->addObject(String::create(entry.first));
     mails()->getSortMailByTime(uids);

@@ -46,7 +46,9 @@ TEST_F(MailStoreTest, AnUnreadMailWithoutItsDetailRaisesItsChannelsCounters) {
         const HVRMailCountObj before = c;
         forgetPosts();
         mails()->addMail(message(k.mail), k.withDetail, true);
-        if (k.unread) EXPECT_EQ(c.*k.unread, before.*k.unread + 1) << k.mail.dump();
+        if (k.unread) {
+            EXPECT_EQ(c.*k.unread, before.*k.unread + 1) << k.mail.dump();
+        }
         EXPECT_EQ(c.sysR + c.fightR + c.studioR + c.saveR, before.sysR + before.fightR + before.studioR + before.saveR +
                                                                (k.unread ? 1 : 0))
             << k.mail.dump();

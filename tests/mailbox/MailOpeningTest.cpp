@@ -143,7 +143,9 @@ TEST_F(MailOpeningTest, EachRoadOpensTheReaderOfItsTableAndMarksTheMailRead) {
         }
         // A moderator conversation stays unread while it holds unread messages.
         EXPECT_EQ(mail(c.mail["uid"])->status, c.conversationType == 24 ? 0 : 1);
-        if (c.posted) EXPECT_EQ(posts.count(c.posted), 1) << c.posted;
+        if (c.posted) {
+            EXPECT_EQ(posts.count(c.posted), 1) << c.posted;
+        }
         dialogs()->removeAllDialog();
         pumpFrames(2);
     }

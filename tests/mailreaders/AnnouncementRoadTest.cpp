@@ -55,9 +55,13 @@ TEST_F(AnnouncementRoadTest, TheButtonFollowsTheVersionsComparedNumberByNumber) 
         HVRMailAnnounceDlg* dialog = openAnnouncement(announcement("an-" + std::to_string(n++), c.mail, c.rewardId, 0));
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(dialog->getUpdateMode(), c.mode);
-        if (c.title) EXPECT_EQ(dialog->getUpdateButton()->getTitleForState(Control::State::NORMAL), c.title);
+        if (c.title) {
+            EXPECT_EQ(dialog->getUpdateButton()->getTitleForState(Control::State::NORMAL), c.title);
+        }
         EXPECT_EQ(dialog->getTitleText()->getString(), std::string("version ") + c.mail);
-        if (c.mode == HVRMailAnnounceDlg::kModeNone) EXPECT_TRUE(dialog->getRewardRows().empty());
+        if (c.mode == HVRMailAnnounceDlg::kModeNone) {
+            EXPECT_TRUE(dialog->getRewardRows().empty());
+        }
         HVRDialogController::getInstance()->removeAllDialog();
         step();
     }

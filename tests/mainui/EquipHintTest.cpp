@@ -191,7 +191,9 @@ TEST_F(EquipHintTest, AHintEndsOnTheLastPieceThatWasTheStrongestOfItsPostWhenItC
             else HVREQUMController::getInstance()->pushUpdateEqums(pieces);
             EXPECT_EQ(ui()->hintEquipmentId, c.hinted);
             for (const Piece& piece : c.pieces)
-                if (*piece.uuid) EXPECT_NE(HVREQUMController::getInstance()->getEqumInforByUUID(piece.uuid), nullptr);
+                if (*piece.uuid) {
+                    EXPECT_NE(HVREQUMController::getInstance()->getEqumInforByUUID(piece.uuid), nullptr);
+                }
         }
     }
 }

@@ -267,7 +267,9 @@ TEST_F(DictReaderTest, ExponentTextsReadAsTheNumberTheyAre) {
         EXPECT_EQ(field, c.asInt);
         EXPECT_EQ(HVRRecordHelpers::parseInt(c.text), c.asInt);
         EXPECT_EQ(HVRRecordHelpers::parseSciNumber(c.text), c.number);
-        if (std::fabs(c.number) < 1e30) EXPECT_EQ(HVRRecordHelpers::parseFloat(c.text), static_cast<float>(c.number));
+        if (std::fabs(c.number) < 1e30) {
+            EXPECT_EQ(HVRRecordHelpers::parseFloat(c.text), static_cast<float>(c.number));
+        }
     }
     // Beyond the float range a float reads as the largest float, as a plain huge decimal does.
     Dictionary* floats = makeDict({{"exponent", "1e300"}, {"plain", "1" + std::string(300, '0')}, {"negative", "-1e300"}});

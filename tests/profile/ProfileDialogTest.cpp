@@ -332,7 +332,9 @@ TEST_F(FriendButtonTest, FriendshipIsOfferedOnlyWithTheFeatureOnToAnotherPlayerO
             EXPECT_FLOAT_EQ(dialog->getMessageButton()->getPositionX(), 520);
             EXPECT_FLOAT_EQ(button->getPreferredSize().width, 180);
         }
-        if (c.faction != 1) EXPECT_FALSE(dialog->getAllianceButton()->isEnabled());
+        if (c.faction != 1) {
+            EXPECT_FALSE(dialog->getAllianceButton()->isEnabled());
+        }
     }
 }
 

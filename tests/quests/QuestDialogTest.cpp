@@ -123,7 +123,9 @@ TEST_F(QuestDialogTest, RowsAreTheFirstThreeSideQuestsAndNeverTheRecommendedQues
         }
         EXPECT_EQ(dialog->getRecommendQuest() ? dialog->getRecommendQuest()->itemId : "", c.recommended ? c.recommended : "");
         EXPECT_EQ(dialog->getNoQuestText()->isVisible(), c.rows.empty());
-        if (c.rows.empty()) EXPECT_EQ(dialog->getNoQuestText()->getString(), "No quests left");
+        if (c.rows.empty()) {
+            EXPECT_EQ(dialog->getNoQuestText()->getString(), "No quests left");
+        }
         // The tutorial's claim target is the button of a completed recommended quest only.
         const bool completed = dialog->getRecommendQuest() && dialog->getRecommendQuest()->state == 1;
         EXPECT_EQ(dialog->getGuideNode("AC_reward"), completed ? dialog->getRewardBtn() : nullptr);
@@ -326,7 +328,9 @@ TEST_F(QuestDialogTest, DetailShowsTheServersRewardsAndOnlyTheClaimState) {
         AchievementDetailRewardCell* cell = AchievementDetailRewardCell::create(quests()->getActiveQuest("q1"), i);
         ASSERT_NE(cell, nullptr);
         EXPECT_EQ(cell->getNumText()->getString(), cells[i].number);
-        if (i != 1) EXPECT_EQ(cell->getNameText()->getString(), cells[i].name);
+        if (i != 1) {
+            EXPECT_EQ(cell->getNameText()->getString(), cells[i].name);
+        }
         EXPECT_EQ(cell->getPicNode()->getChildrenCount() > 0, cells[i].picture);
         // A reused cell shows its new entry only.
         cell->setData(quests()->getActiveQuest("q1"), (i + 2) % 4);

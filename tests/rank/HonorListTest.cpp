@@ -49,7 +49,9 @@ TEST_F(HonorListTest, RowsRunFromTheHighestRankToTheLowest) {
         ASSERT_NE(cell, nullptr);
         EXPECT_EQ(textOf(cell->getRankLabel()), c.name) << c.index;
         EXPECT_EQ(textOf(cell->getNeedLabel()), c.need) << c.index;
-        if (*c.badge) EXPECT_EQ(frameOf(cell->getBadge()), c.badge) << c.index;
+        if (*c.badge) {
+            EXPECT_EQ(frameOf(cell->getBadge()), c.badge) << c.index;
+        }
     }
     // A recycled row is filled again.
     HonorListCell* cell = HonorListCell::create(0);

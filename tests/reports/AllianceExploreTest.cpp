@@ -112,7 +112,9 @@ TEST_F(AllianceExploreTest, TheReaderNamesTheExploreAndGivesThreeRewardsATallRow
         int shown = 0;
         for (int slot = 1; slot <= AllianceExploreMailCell::kSlots; ++slot) shown += cell->getSlot(slot)->isVisible() ? 1 : 0;
         EXPECT_EQ(shown, row.slots);
-        if (row.top >= 0) EXPECT_FLOAT_EQ(cell->getTopNode()->getPositionY(), row.top);
+        if (row.top >= 0) {
+            EXPECT_FLOAT_EQ(cell->getTopNode()->getPositionY(), row.top);
+        }
     }
     auto* first = dynamic_cast<AllianceExploreMailCell*>(table->cellAtIndex(0));
     auto* kills0 = dynamic_cast<LabelProtocol*>(first->getNode1()->getChildByTag(3));

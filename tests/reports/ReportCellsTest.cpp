@@ -78,7 +78,9 @@ TEST_F(ReportCellsTest, RewardRowsTakeTheirFrameByKindAndShowTheAmount) {
         EXPECT_EQ(row->getAmountLabel()->getString(), c.amount);
         EXPECT_EQ(row->getAmountLabel()->getPositionX(), 535);
         EXPECT_EQ(row->getDivider() != nullptr, c.divider);
-        if (c.divider) EXPECT_EQ(row->getDivider()->getPosition(), Vec2(320, -37));
+        if (c.divider) {
+            EXPECT_EQ(row->getDivider()->getPosition(), Vec2(320, -37));
+        }
     }
 }
 

@@ -158,7 +158,9 @@ TEST_F(ReportFoldersTest, PullingPastTheEndAsksTheNextPageAndAnEmptyPageEndsTheW
     ASSERT_EQ(view->getRows()->count(), 21u) << "twenty reports and the load-more row";
     EXPECT_EQ(heightAt(view, 20), 50);
     auto* more = dynamic_cast<MailMonsterCell*>(view->getTable()->cellAtIndex(20));
-    if (more) EXPECT_TRUE(more->getLoadMoreLabel()->isVisible());
+    if (more) {
+        EXPECT_TRUE(more->getLoadMoreLabel()->isVisible());
+    }
 
     server.setReply("mread.batch", {{"result", monsters(20, 20)}});
     pull(view);

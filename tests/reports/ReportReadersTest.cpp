@@ -125,13 +125,17 @@ TEST_F(ReportReadersTest, OccupationsShowTheirTileTroopsAndPlayer) {
         EXPECT_EQ(rowYs(view).size(), c.rows);
         EXPECT_EQ(view->getPlayerNode()->isVisible(), c.player);
         EXPECT_EQ(view->getFailNode()->isVisible(), c.failed);
-        if (c.failed) EXPECT_EQ(view->getText("m_failText")->getString(), "114009");
+        if (c.failed) {
+            EXPECT_EQ(view->getText("m_failText")->getString(), "114009");
+        }
         if (c.player) {
             EXPECT_EQ(view->getText("m_playLv")->getString(), "Lv.12");
             EXPECT_EQ(view->getPlayerName()->getString(), "Eve");
         }
         const float listBG = static_cast<Scale9Sprite*>(view->getListBG())->getPreferredSize().height;
-        if (c.listBG > 0) EXPECT_EQ(listBG, c.listBG);
+        if (c.listBG > 0) {
+            EXPECT_EQ(listBG, c.listBG);
+        }
         if (std::string(c.uid) == "o-one") {
             laidOut = listBG;
             oneRow = rowYs(view);
@@ -295,7 +299,9 @@ TEST_F(ReportReadersTest, TappingAPlayersPictureOpensTheProfile) {
         HVRRoleInfoDlg* profile = shownProfile();
         const bool own = dynamic_cast<HVRAtkInfoCell*>(block) != nullptr;
         EXPECT_EQ(profile->getPlayer()->uid, own ? "u77" : "u-gus");
-        if (own) EXPECT_EQ(profile->getMode(), 0);
+        if (own) {
+            EXPECT_EQ(profile->getMode(), 0);
+        }
         HVRDialogController::getInstance()->removeAllDialog();
         step();
     }

@@ -220,7 +220,9 @@ TEST_F(ScoutSectionsTest, TowersShowOneCentredTileOrTheFirstTwo) {
         const std::vector<MailItemCell*> tiles = rowsOf<MailItemCell>(section);
         ASSERT_EQ(tiles.size(), c.tiles.size());
         const float width = dynamic_cast<DetectBgCell*>(section->node)->getBg()->getPreferredSize().width;
-        if (c.centred) EXPECT_FLOAT_EQ(tiles[0]->getPositionX() + tiles[0]->getContentSize().width / 2, width / 2);
+        if (c.centred) {
+            EXPECT_FLOAT_EQ(tiles[0]->getPositionX() + tiles[0]->getContentSize().width / 2, width / 2);
+        }
         for (MailItemCell* tile : tiles) {
             EXPECT_EQ(tile->getPicture(), "battle_tower_2.png");
             EXPECT_FALSE(tile->getButton()->isEnabled()) << "a tower tile ignores taps";

@@ -64,13 +64,18 @@ TEST_F(WorldBossRewardTest, TheRewardTextDrawsOneRowPerEntryTintedOnceCollected)
             EXPECT_EQ(tinted(rows[i]), std::string(c.status) == "1") << i;
             EXPECT_FLOAT_EQ(rows[i]->getPositionY(), -105.0f - 120.0f * static_cast<float>(i)) << i;
         }
-        if (!rows.empty())
+        if (!rows.empty()) {
             EXPECT_EQ(rows[0]->getChildByTag(WorldBossRewardMailView::kQualityTag) != nullptr, c.quality);
-        if (rows.size() > 1) EXPECT_EQ(rows[1]->getChildByTag(WorldBossRewardMailView::kQualityTag), nullptr);
+        }
+        if (rows.size() > 1) {
+            EXPECT_EQ(rows[1]->getChildByTag(WorldBossRewardMailView::kQualityTag), nullptr);
+        }
         EXPECT_EQ(view->getRewardNode()->getParent() == view->getContent(), c.button) << "the reward block";
         ASSERT_NE(view->getRewardBtn(), nullptr);
         EXPECT_EQ(view->getRewardBtn()->getParent() == view->getContent(), c.button);
-        if (c.button) EXPECT_EQ(view->getRewardBtn()->isEnabled(), c.enabled);
+        if (c.button) {
+            EXPECT_EQ(view->getRewardBtn()->isEnabled(), c.enabled);
+        }
         EXPECT_FLOAT_EQ(view->getScrollView()->getContainer()->getContentSize().height, c.height);
         const bool saved = std::string(c.save) == "1";
         EXPECT_EQ(view->getAddSaveBtn()->isVisible(), saved);
@@ -98,7 +103,9 @@ TEST_F(WorldBossRewardTest, AnUncollectedRewardKeepsTheMailFromDeletion) {
         view->onDeleteClick();
         EXPECT_EQ(shownHintText(), c.hint);
         EXPECT_EQ(shownQuestion() != nullptr, c.asks);
-        if (c.asks) EXPECT_EQ(shownNotice(), "105570");
+        if (c.asks) {
+            EXPECT_EQ(shownNotice(), "105570");
+        }
         closeAll();
     }
     EXPECT_TRUE(framesOf("mail.delete").empty());

@@ -142,7 +142,9 @@ TEST_F(SettingsMenuTest, EachEntryOpensItsScreen) {
         cell->touchEvent();
         ASSERT_NE(current(), nullptr);
         EXPECT_EQ(current()->getDescription(), c.opens);
-        if (auto* picker = dynamic_cast<LanguageSettingView*>(current())) EXPECT_EQ(picker->isFlagPicker(), c.index == 16);
+        if (auto* picker = dynamic_cast<LanguageSettingView*>(current())) {
+            EXPECT_EQ(picker->isFlagPicker(), c.index == 16);
+        }
         dialogs()->removeAllDialog();
         pumpFrames(2);
     }
