@@ -225,15 +225,22 @@ void boundFolderReports(HVRMailInfo* mail) {
 HVRMailInfo* HVRMailController::makeMailRecord(engine::Dictionary* dict) {
     const int type = R::getInt(dict, "type");
     HVRMailInfo* mail = nullptr;
+    bool folder = true;  // a report folder, whose reports are bounded
     switch (type) {
         case HVRMailResourceCellInfo::kMailType: mail = createResourceCellInfo(dict); break;
         case HVRMailResourceHelpCellInfo::kMailType: mail = HVRMailResourceHelpCellInfo::create(); break;
         case HVRMailMonsterCellInfo::kMailType: mail = HVRMailMonsterCellInfo::create(); break;
-        case HVRMailAllianceMonsterInfo::kMailType: mail = HVRMailAllianceMonsterInfo::create(); break;
-        default: mail = HVRMailInfo::create(); break;
+        case HVRMailAllianceMonsterInfo::kMailType:
+            mail = HVRMailAllianceMonsterInfo::create();
+            folder = false;
+            break;
+        default:
+            mail = HVRMailInfo::create();
+            folder = false;
+            break;
     }
     if (mail && type != HVRMailResourceCellInfo::kMailType) mail->parse(dict);
-    boundFolderReports(mail);
+    if (folder) boundFolderReports(mail);
     return mail;
 }
 
