@@ -316,7 +316,7 @@ HVRMailInfo* HVRMailController::addMailToList(engine::Dictionary* dict, bool wit
     HVRMailInfo* mail = makeMailRecord(dict);
     if (!mail) return nullptr;
     mail->isDetailLoaded = withDetail;
-    auto slot = HVRGlobalData::shared()->mails.try_emplace(uid).first;
+    auto slot = HVRGlobalData::shared()->mailSlot(uid);
     const HVRSafeObject<HVRMailInfo> replaced = slot->second;
     if (replaced && !withDetail) keepReadMark(*replaced, *mail);
     slot->second = mail;
