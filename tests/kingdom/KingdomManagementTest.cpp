@@ -147,9 +147,10 @@ TEST_F(KingdomManagementTest, BadRepliesKeepTheStartAndAFlaggedKingKeepsTheDoors
         EXPECT_EQ(view->getChosenType(), c.type);
         EXPECT_EQ(view->getButton("m_nameBtn")->isEnabled(), c.nameOpen);
         EXPECT_EQ(view->getGlow()->isVisible(), c.nameOpen);
-        if (c.type < 0)
+        if (c.type < 0) {
             for (const char* button : {"m_woodBtn", "m_stoneBtn", "m_ironBtn", "m_foodBtn"})
                 EXPECT_TRUE(view->getButton(button)->isEnabled()) << button;
+        }
         EXPECT_EQ(view->getButton("m_modifyBtn")->isEnabled(), c.type >= 0) << "no lock";
         EXPECT_EQ(view->getText("m_kingTxt"), c.title) << "the king's entry names the kingdom";
         HVRDialogController::getInstance()->removeAllDialog();
