@@ -64,7 +64,7 @@ bool HVRNotificationCenter::observerExistedByKey(const void* target, const std::
     return false;
 }
 
-void HVRNotificationCenter::postNotification(const std::string& name, Ref* object) {
+void HVRNotificationCenter::postNotification(std::string_view name, Ref* object) {
     // Callbacks may add or remove observers, or purge the centre: walk a retained copy and touch
     // no member after the first call.
     // Most names have a few dozen observers at most: their copy stays on the stack.
@@ -82,7 +82,7 @@ void HVRNotificationCenter::postNotification(const std::string& name, Ref* objec
             beyond.push_back(it->second);
     }
     auto at = [&](size_t i) { return i < kInPlace ? inPlace[i] : beyond[i - kInPlace]; };
-    const std::string postedName = name;  // the caller's text may belong to a removed observer
+    const std::string postedName(name);  // the caller's text may belong to a removed observer
     for (size_t i = 0; i < count; ++i) {
         HVRNotificationObserver* observer = at(i);
         if (observer->isRemoved()) continue;

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <type_traits>
 
 #include "Ext/HVRSingleton.h"
@@ -89,7 +90,7 @@ public:
     // Calls, in registration order, every observer of the name whose sender filter is null, is the
     // object, or when the object is null. The argument is the object, or else the observer's sender.
     // Observers removed during the post are not called; observers added during it wait for the next.
-    void postNotification(const std::string& name, engine::Ref* object = nullptr);
+    void postNotification(std::string_view name, engine::Ref* object = nullptr);
 
     // A post from the Java host, from any thread: runs at once on the main thread, otherwise at the
     // main thread's next step. With an argument the object is an autoreleased engine string.
@@ -118,5 +119,5 @@ private:
     void removeObserverByKey(const void* target, const std::string& name);
     bool observerExistedByKey(const void* target, const std::string& name) const;
 
-    std::multimap<std::string, HVRNotificationObserver*> m_observers;
+    std::multimap<std::string, HVRNotificationObserver*, std::less<>> m_observers;  ///< found by a name's view
 };

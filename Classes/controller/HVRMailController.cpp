@@ -227,15 +227,22 @@ void boundFolderReports(HVRMailInfo* mail) {
 HVRMailInfo* HVRMailController::makeMailRecord(engine::Dictionary* dict) {
     const int type = R::getInt(dict, "type");
     HVRMailInfo* mail = nullptr;
+    bool folder = true;  // a report folder, whose reports are bounded
     switch (type) {
         case HVRMailResourceCellInfo::kMailType: mail = createResourceCellInfo(dict); break;
         case HVRMailResourceHelpCellInfo::kMailType: mail = HVRMailResourceHelpCellInfo::create(); break;
         case HVRMailMonsterCellInfo::kMailType: mail = HVRMailMonsterCellInfo::create(); break;
-        case HVRMailAllianceMonsterInfo::kMailType: mail = HVRMailAllianceMonsterInfo::create(); break;
-        default: mail = HVRMailInfo::create(); break;
+        case HVRMailAllianceMonsterInfo::kMailType:
+            mail = HVRMailAllianceMonsterInfo::create();
+            folder = false;
+            break;
+        default:
+            mail = HVRMailInfo::create();
+            folder = false;
+            break;
     }
     if (mail && type != HVRMailResourceCellInfo::kMailType) mail->parse(dict);
-    boundFolderReports(mail);
+    if (folder) boundFolderReports(mail);
     return mail;
 }
 
@@ -311,7 +318,7 @@ HVRMailInfo* HVRMailController::addMailToList(engine::Dictionary* dict, bool wit
     HVRMailInfo* mail = makeMailRecord(dict);
     if (!mail) return nullptr;
     mail->isDetailLoaded = withDetail;
-    auto slot = HVRGlobalData::shared()->mails.try_emplace(uid).first;
+    auto slot = HVRGlobalData::shared()->mailSlot(uid);
     const HVRSafeObject<HVRMailInfo> replaced = slot->second;
     if (replaced && !withDetail) keepReadMark(*replaced, *mail);
     slot->second = mail;

@@ -1,6 +1,7 @@
 #include "model/HVRGlobalData.h"
 
 #include <cstdlib>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -43,6 +44,14 @@ const std::vector<const HVRSafeObject<HVRMailInfo>*>& HVRGlobalData::mailSlots()
         m_mailSlotsAt = mailNodes.changes();
     }
     return m_mailSlots;
+}
+
+HVRGlobalData::MailMap::iterator HVRGlobalData::mailSlot(const std::string& uid) {
+    // The last entry is still in the map while no node was made or let go since.
+    const auto hint = m_lastMailSlotAt == mailNodes.changes() ? std::next(m_lastMailSlot) : mails.end();
+    m_lastMailSlot = mails.try_emplace(hint, uid);
+    m_lastMailSlotAt = mailNodes.changes();
+    return m_lastMailSlot;
 }
 
 void HVRGlobalData::forgetMails() {

@@ -356,6 +356,10 @@ public:
     // (the mail box's counts): the list is made again only after the map's nodes changed, and a
     // record replaced under its uid is read through its value. Valid until the map next changes.
     const std::vector<const HVRSafeObject<HVRMailInfo>*>& mailSlots() const;
+    // The uid's entry of the mail map, made (with a null record) when the uid is new. An arrival
+    // that follows the previous one in uid order (a list read in order, the first time or again)
+    // is found beside it, without a search from the root.
+    MailMap::iterator mailSlot(const std::string& uid);
     // Empties the mail map. A large map's records are let go through the engine's release queue,
     // so that a data set that replaces a large account's mails does not end them all in one frame
     // (while a load holds the queue, in the frames after it).
@@ -382,4 +386,6 @@ private:
     uint64_t m_randState = 0;  ///< the 48-bit generator
     mutable std::vector<const HVRSafeObject<HVRMailInfo>*> m_mailSlots;  ///< mailSlots' list
     mutable uint64_t m_mailSlotsAt = ~uint64_t(0);  ///< mailNodes.changes() when it was made
+    MailMap::iterator m_lastMailSlot;                ///< the entry mailSlot gave last
+    uint64_t m_lastMailSlotAt = ~uint64_t(0);        ///< mailNodes.changes() just after; else stale
 };

@@ -98,9 +98,9 @@ private:
             case '{': return object(out, depth + 1);
             case '[': return array(out, depth + 1);
             case '"': {
-                std::string text;
+                std::string_view text;
                 if (!string(text)) return false;
-                out = new String(std::move(text));
+                out = new String(std::string(text));
                 return true;
             }
             case 't': return word("true", out);
@@ -144,10 +144,13 @@ private:
         return true;
     }
 
-    // A string at the quote; its text goes to out.
-    bool string(std::string& out) {
+    // A string at the quote. Its text goes to out: a view of the text itself when the string holds
+    // no escape and no ill-formed byte, else of the string decoded into _decoded (valid until the
+    // next string).
+    bool string(std::string_view& out) {
         ++_p;
         const char* run = _p;
+        bool decoding = false;
         for (;;) {
             while (_end - _p >= 8) {
                 uint64_t word;
@@ -166,25 +169,36 @@ private:
             if (_p >= _end) return fail("a string is not closed");
             const char c = *_p;
             if (c == '"') {
-                out.append(run, static_cast<size_t>(_p - run));
+                if (decoding) {
+                    _decoded.append(run, static_cast<size_t>(_p - run));
+                    out = _decoded;
+                } else {
+                    out = std::string_view(run, static_cast<size_t>(_p - run));
+                }
                 ++_p;
                 return true;
             }
+            if (c != '\\') {
+                bool wellFormed;
+                const size_t size = utf8SequenceAt(_p, static_cast<size_t>(_end - _p), wellFormed);
+                if (wellFormed) {
+                    _p += size;
+                    continue;
+                }
+            }
+            // From here on the string is decoded: what came before it is copied as it stands.
+            if (!decoding) {
+                decoding = true;
+                _decoded.clear();
+            }
+            _decoded.append(run, static_cast<size_t>(_p - run));
             if (c == '\\') {
-                out.append(run, static_cast<size_t>(_p - run));
-                if (!escape(out)) return false;
-                run = _p;
-                continue;
+                if (!escape(_decoded)) return false;
+            } else {
+                bool wellFormed;
+                _p += utf8SequenceAt(_p, static_cast<size_t>(_end - _p), wellFormed);
+                _decoded.append(kReplacement, 3);
             }
-            bool wellFormed;
-            const size_t size = utf8SequenceAt(_p, static_cast<size_t>(_end - _p), wellFormed);
-            if (wellFormed) {
-                _p += size;
-                continue;
-            }
-            out.append(run, static_cast<size_t>(_p - run));
-            out.append(kReplacement, 3);
-            _p += size;
             run = _p;
         }
     }
@@ -256,8 +270,9 @@ private:
             for (;;) {
                 skipBlanks();
                 if (_p >= _end || *_p != '"') return fail("a key was expected");
-                std::string key;
-                if (!string(key)) return false;
+                std::string_view keyText;
+                if (!string(keyText)) return false;
+                std::string key(keyText);
                 skipBlanks();
                 if (_p >= _end || *_p != ':') return fail("a colon was expected");
                 ++_p;
@@ -354,6 +369,7 @@ private:
     // What the open containers have read so far, innermost last.
     std::vector<Dictionary::Entry> _entries;
     std::vector<Ref*> _items;
+    std::string _decoded;  ///< the last string that needed decoding
 };
 
 }  // namespace

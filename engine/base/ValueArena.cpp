@@ -20,12 +20,13 @@ namespace {
 constexpr size_t kBlockSize = 16 * 1024;
 // Larger values come from the heap.
 constexpr size_t kLargest = 512;
-// Every value is preceded by the block it came from (null for the heap).
-constexpr size_t kHeader = 16;
+// Every value is preceded by the block it came from (null for the heap); values need no more than
+// the alignment of a pointer.
+constexpr size_t kHeader = sizeof(void*);
 
 thread_local ValueArena* t_current = nullptr;
 
-size_t rounded(size_t size) { return (size + 15) & ~size_t(15); }
+size_t rounded(size_t size) { return (size + kHeader - 1) & ~(kHeader - 1); }
 
 }  // namespace
 
@@ -33,7 +34,7 @@ struct ValueArena::Block {
     size_t live = 0;     ///< values carved and not yet gone
     bool carving = true; ///< an arena still carves from it
     size_t used = 0;     ///< bytes of data carved
-    alignas(16) unsigned char data[kBlockSize];
+    alignas(kHeader) unsigned char data[kBlockSize];
 
     static Block* make() {
         void* memory = std::malloc(sizeof(Block));

@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstdarg>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 
 #include "base/ReleaseQueue.h"
@@ -214,15 +215,55 @@ constexpr uint64_t kTombstone = ~uint64_t(0);
 uint32_t slotEntry(uint64_t slot) { return static_cast<uint32_t>(slot) - 1; }
 uint32_t slotHash(uint64_t slot) { return static_cast<uint32_t>(slot >> 32); }
 
+uint64_t load8(const char* p) {
+    uint64_t word;
+    std::memcpy(&word, p, 8);
+    return word;
+}
+
+uint32_t load4(const char* p) {
+    uint32_t word;
+    std::memcpy(&word, p, 4);
+    return word;
+}
+
+// The n bytes at a and b are the same; in words, without a call for the short keys of server
+// dictionaries.
+bool sameBytes(const char* a, const char* b, size_t n) {
+    if (n >= 8) {
+        size_t i = 0;
+        for (; i + 8 <= n; i += 8)
+            if (load8(a + i) != load8(b + i)) return false;
+        return i == n || load8(a + n - 8) == load8(b + n - 8);
+    }
+    if (n >= 4) return load4(a) == load4(b) && load4(a + n - 4) == load4(b + n - 4);
+    for (size_t i = 0; i < n; ++i)
+        if (a[i] != b[i]) return false;
+    return true;
+}
+
+bool sameKey(const std::string& held, std::string_view key) {
+    return held.size() == key.size() && sameBytes(held.data(), key.data(), key.size());
+}
+
 }  // namespace
+
+// The value arena aligns what it carves as pointers are aligned.
+static_assert(alignof(String) <= alignof(void*) && alignof(Array) <= alignof(void*) &&
+                  alignof(Dictionary) <= alignof(void*),
+              "the arena's values need no more than a pointer's alignment");
 
 Dictionary* Dictionary::create() { return autoreleased(new Dictionary()); }
 
 Dictionary::~Dictionary() { removeAllObjects(); }
 
 uint32_t Dictionary::hashOf(std::string_view key) {
-    const size_t h = std::hash<std::string_view>()(key);
-    return static_cast<uint32_t>(h ^ (static_cast<uint64_t>(h) >> 32));
+    // FNV-1a over the bytes, then mixed so that the low bits the slots use depend on all of them.
+    uint64_t h = 0xcbf29ce484222325ULL;
+    for (char c : key) h = (h ^ static_cast<unsigned char>(c)) * 0x100000001b3ULL;
+    h ^= h >> 29;
+    h *= 0xbf58476d1ce4e5b9ULL;
+    return static_cast<uint32_t>(h ^ (h >> 32));
 }
 
 uint64_t Dictionary::keyBit(std::string_view key) {
@@ -238,7 +279,7 @@ long Dictionary::findLinear(std::string_view key) const {
     if (!(_keyBits & keyBit(key))) return -1;
     for (size_t i = 0; i < _entries.size(); ++i) {
         const Entry& entry = _entries[i];
-        if (entry.second && entry.first.size() == key.size() && entry.first == key) return static_cast<long>(i);
+        if (entry.second && sameKey(entry.first, key)) return static_cast<long>(i);
     }
     return -1;
 }
@@ -250,7 +291,7 @@ long Dictionary::find(std::string_view key, uint32_t hash) const {
         if (slot == kEmptySlot) return -1;
         if (slot != kTombstone && slotHash(slot) == hash) {
             const uint32_t index = slotEntry(slot);
-            if (_entries[index].first == key) return static_cast<long>(index);
+            if (sameKey(_entries[index].first, key)) return static_cast<long>(index);
         }
     }
 }

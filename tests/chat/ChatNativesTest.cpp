@@ -127,6 +127,44 @@ TEST_F(ChatNativesTest, UserRecordsKeepJavaDefaultsForMissingKeys) {
     EXPECT_EQ(javaCall("getUserInfoArray", {"8"}), "(null)");
 }
 
+TEST_F(ChatNativesTest, DroppedKeysAreToldApartAndForgottenOldestFirst) {
+    using Snapshot = ChatServiceSnapshot;
+    Snapshot& snapshot = Snapshot::shared();
+    const Snapshot::Store store = Snapshot::Store::kMails;
+    auto publishAndDrop = [&](int key) {
+        snapshot.publish(store, key, arrayOf({message({{"uid", "m" + std::to_string(key)}})}));
+        snapshot.drop(store, key);
+    };
+    auto taken = [&](int key) {
+        Snapshot::Items<Snapshot::Mail> out;
+        std::uintptr_t source = 0;
+        return snapshot.takeMails(key, out, source);
+    };
+    // Keys 1024 apart share their low bits; one of them published again is no longer dropped.
+    for (int key : {5, 1029, 2053}) publishAndDrop(key);
+    snapshot.publish(store, 1029, arrayOf({message({{"uid", "again"}})}));
+    struct Case {
+        int key;
+        Snapshot::Taken taken;
+    };
+    const Case cases[] = {{1029, Snapshot::Taken::kItems}, {5, Snapshot::Taken::kDropped},
+                          {5, Snapshot::Taken::kNone},     {2053, Snapshot::Taken::kDropped},
+                          {2053, Snapshot::Taken::kNone},  {7, Snapshot::Taken::kNone}};
+    for (const Case& c : cases) EXPECT_EQ(taken(c.key), c.taken) << c.key;
+
+    // Beyond the bound the oldest dropped key is forgotten, here all of one low-bits group.
+    snapshot.clear(store);
+    const int kept = static_cast<int>(Snapshot::kMaxDroppedKeys);
+    for (int i = 0; i <= kept; ++i) publishAndDrop(i * 1024);
+    EXPECT_EQ(taken(0), Snapshot::Taken::kNone) << "the oldest was forgotten";
+    EXPECT_EQ(taken(1024), Snapshot::Taken::kDropped);
+    EXPECT_EQ(taken(kept * 1024), Snapshot::Taken::kDropped);
+    snapshot.clear(store);
+    publishAndDrop(3);
+    snapshot.clear(store);
+    EXPECT_EQ(taken(3), Snapshot::Taken::kNone) << "a cleared store remembers no dropped key";
+}
+
 TEST_F(ChatNativesTest, ActingNativesRunOnTheMainThread) {
     struct Case {
         const char* channel;

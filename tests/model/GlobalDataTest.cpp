@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
@@ -151,6 +152,46 @@ TEST_F(GlobalDataTest, TheMailSlotsFollowTheMailMap) {
     expectSlotsOfMap("added after the clearing");
     d->forgetMails();
     expectSlotsOfMap("forgotten");
+}
+
+TEST_F(GlobalDataTest, AMailSlotIsTheUidsEntryWhateverOrderTheUidsComeIn) {
+    HVRGlobalData* d = data();
+    // Each step: the uids asked in turn, after what changes the map first.
+    struct Step {
+        const char* name;
+        std::function<void()> before;
+        std::vector<std::string> uids;
+    };
+    std::vector<std::string> numbered;  // "mail-1" .. "mail-120": not the map's order
+    for (int i = 1; i <= 120; ++i) numbered.push_back("mail-" + std::to_string(i));
+    std::vector<std::string> backwards(numbered.rbegin(), numbered.rend());
+    const Step steps[] = {
+        {"first arrivals", [] {}, numbered},
+        {"the same again", [] {}, numbered},
+        {"backwards", [] {}, backwards},
+        {"after the last one asked was erased", [d] { d->mails.erase("mail-1"); }, {"mail-2", "mail-1", "mail-3"}},
+        {"after an insert elsewhere", [d] { d->mails["mail-20x"]; }, {"mail-20", "mail-21", "mail-200"}},
+        {"after the map was cleared", [d] { d->mails.clear(); }, {"z", "a", "m", "a", "zz"}},
+        {"after the mails were forgotten", [d] { d->forgetMails(); }, numbered},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.before();
+        for (const std::string& uid : step.uids) {
+            const size_t before = d->mails.size();
+            const bool held = d->mails.count(uid) > 0;
+            auto slot = d->mailSlot(uid);
+            ASSERT_EQ(slot->first, uid);
+            EXPECT_EQ(&*slot, &*d->mails.find(uid));
+            EXPECT_EQ(d->mails.size(), before + (held ? 0 : 1));
+            if (!held) {
+                EXPECT_EQ(slot->second, nullptr) << "a new uid's entry holds no record";
+                slot->second = HVRMailInfo::create();
+            }
+        }
+        EXPECT_TRUE(std::is_sorted(d->mails.begin(), d->mails.end(),
+                                   [](const auto& a, const auto& b) { return a.first < b.first; }));
+    }
 }
 
 TEST_F(GlobalDataTest, PlayerForceIsThePlayerRecordsFaction) {

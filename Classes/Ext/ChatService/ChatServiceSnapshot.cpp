@@ -141,13 +141,36 @@ ChatServiceSnapshot::Dropped& ChatServiceSnapshot::droppedOf(Store store) {
     return m_dropped[static_cast<int>(store)];
 }
 
-bool ChatServiceSnapshot::takeDropped(Store store, int key) {
-    Dropped& dropped = droppedOf(store);
-    auto found = std::find(dropped.begin(), dropped.end(), key);
-    if (found == dropped.end()) return false;
-    dropped.erase(found);
+namespace {
+size_t lowBitsOf(int key) { return static_cast<unsigned>(key) & 1023u; }
+}  // namespace
+
+void ChatServiceSnapshot::Dropped::add(int key) {
+    keys.push_back(key);
+    ++byLowBits[lowBitsOf(key)];
+}
+
+void ChatServiceSnapshot::Dropped::forgetOldest() {
+    if (keys.empty()) return;
+    --byLowBits[lowBitsOf(keys.front())];
+    keys.pop_front();
+}
+
+bool ChatServiceSnapshot::Dropped::take(int key) {
+    if (byLowBits[lowBitsOf(key)] == 0) return false;
+    auto found = std::find(keys.begin(), keys.end(), key);
+    if (found == keys.end()) return false;
+    keys.erase(found);
+    --byLowBits[lowBitsOf(key)];
     return true;
 }
+
+void ChatServiceSnapshot::Dropped::clear() {
+    keys.clear();
+    byLowBits.fill(0);
+}
+
+bool ChatServiceSnapshot::takeDropped(Store store, int key) { return droppedOf(store).take(key); }
 
 void ChatServiceSnapshot::publish(Store store, int key, engine::Array* array) {
     switch (store) {
@@ -188,8 +211,8 @@ void ChatServiceSnapshot::drop(Store store, int key) {
     }
     if (!held) return;
     Dropped& dropped = droppedOf(store);
-    dropped.push_back(key);
-    if (dropped.size() > kMaxDroppedKeys) dropped.pop_front();
+    dropped.add(key);
+    if (dropped.size() > kMaxDroppedKeys) dropped.forgetOldest();
 }
 
 void ChatServiceSnapshot::clear(Store store) {

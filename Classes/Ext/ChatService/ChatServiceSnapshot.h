@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <map>
@@ -103,8 +104,18 @@ private:
         std::uintptr_t source = 0;
         Items<T> items;
     };
-    // The keys of one store that were dropped, oldest first.
-    using Dropped = std::deque<int>;
+    // The keys of one store that were dropped, oldest first, with a count of them by their low
+    // bits, so that a key that was not dropped (every publish asks) is mostly told by one look.
+    struct Dropped {
+        std::deque<int> keys;
+        std::array<uint16_t, 1024> byLowBits{};  ///< keys held per (key & 1023)
+
+        void add(int key);
+        void forgetOldest();
+        bool take(int key);
+        void clear();
+        size_t size() const { return keys.size(); }
+    };
     Dropped& droppedOf(Store store);
     // True, and the key forgotten, when it was dropped.
     bool takeDropped(Store store, int key);
