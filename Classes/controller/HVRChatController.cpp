@@ -142,6 +142,8 @@ HVRChatInfo* HVRChatController::insertHistory(int channel, const HVRChatInfo& re
         list->push_front(record);
         stored = &list->front();
         keyRecord(*stored);
+        // The old first row now has a row before it.
+        if (list->size() > 1) (*list)[1].closeBehindPrevious = false;
     }
     HVRChatInfo& newestCopy = channel == 0 ? newestKingdomMessage : newestAllianceMessage;
     if (newest && record.seqId > newestCopy.seqId) newestCopy = stored ? *stored : record;
@@ -262,6 +264,8 @@ void HVRChatController::addAllianceMessage(Array* out) {
                                               return record.recordKey == m_announcementKey;
                                           }),
                            allianceMessages.end());
+    // A row whose neighbour went has another row before it.
+    for (HVRChatInfo& record : allianceMessages) record.closeBehindPrevious = false;
     Dictionary* dict = Dictionary::create();
     char line[1024];
     std::snprintf(line, sizeof line, "%s (%s)", alliance.announce.c_str(), HVRRecordHelpers::text("101207").c_str());

@@ -48,6 +48,7 @@ public:
     int textHeight = -1;            ///< client: the measured height of the taller of msg and translationMsg; -1: not yet
     bool timeTitleSet = false;      ///< client: the row's time row is decided (timeTitle, empty for none)
     bool isNewMemberMsg = false;    ///< client: an alliance greeting of a new member
+    bool closeBehindPrevious = false;  ///< client: the row height's rule found the row within the time-row gap of the one before; cleared where that one changes
     std::string timeTitle;          ///< client: the time row's text
 
     std::string senderUid;          ///< "senderUid"

@@ -3,9 +3,13 @@
 
 #include "chat/ChatWindowFixture.h"
 
+#include <algorithm>
+#include <functional>
+
 #include "Ext/HVRCommonUtils.h"
 #include "Ext/GUI/HVRLabel.h"
 #include "Ext/GUI/HVRLabelBMFont.h"
+#include "model/HVRClock.h"
 
 using namespace engine;
 
@@ -87,6 +91,57 @@ TEST_F(ChatCellTest, RowHeightsAreMeasuredOnceAndStored) {
     ASSERT_GT(lines, 50);
     EXPECT_FLOAT_EQ(ChatCell::rowHeight(list, 1), static_cast<float>(lines + 80 - 20));
     EXPECT_EQ(ChatCell::getTextDimension("\n").width, 0) << "a lone line break measures as a sample";
+}
+
+// A row found close behind its neighbour keeps that only while the neighbour stays: where the
+// record before it changes, a gap that passed a day shows the time row again.
+TEST_F(ChatCellTest, ARowIsMeasuredAgainWhenTheRowBeforeItChanges) {
+    HVRAllianceInfo& alliance = data()->playerInfo.allianceInfo;
+    alliance.uid = "al-7";
+    alliance.leaderName = "Boss";
+    alliance.leaderUid = "u1";
+    const int longAgo = localMidnight(3) + 3600;
+    struct Case {
+        const char* name;
+        std::function<void()> fill;    ///< leaves the row of interest at index 2, close behind index 1
+        std::function<void()> change;  ///< puts the record of longAgo before it
+    } cases[] = {
+        {"an older history record before the first row",
+         [&] {
+             add(2, kNow - 300);
+             add(2, kNow - 120);
+             add(2, kNow - 60);
+         },
+         [&] {
+             chat()->allianceMessages.pop_front();
+             chat()->allianceMessages.pop_front();
+             chat()->insertHistory(2, record({{"type", "2"}, {"time", std::to_string(int64_t{longAgo} * 1000)}}), false);
+         }},
+        {"the announcement moved from before it to the end",
+         [&] {
+             chat()->insertHistory(2, record({{"type", "2"}, {"time", std::to_string(int64_t{longAgo} * 1000)}}), false);
+             alliance.announce = "Gather at noon";
+             chat()->addAllianceMessage(Array::create());
+             add(2, static_cast<int>(HVRClock::deviceSeconds()) + 60);
+         },
+         [&] { chat()->addAllianceMessage(Array::create()); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::deque<HVRChatInfo>& list = chat()->allianceMessages;
+        list.clear();
+        c.fill();
+        ASSERT_GE(list.size(), 3u);
+        for (size_t i = 0; i < list.size(); ++i) ChatCell::rowHeight(list, i);
+        EXPECT_FLOAT_EQ(ChatCell::rowHeight(list, 2), ChatCell::kHeight - 20) << "close behind the row before";
+        c.change();
+        const auto older =
+            std::find_if(list.begin(), list.end(), [&](const HVRChatInfo& r) { return r.time == longAgo; });
+        const size_t moved = static_cast<size_t>(older - list.begin()) + 1;
+        ASSERT_LT(moved, list.size());
+        EXPECT_FLOAT_EQ(ChatCell::rowHeight(list, moved), ChatCell::kHeight) << "the time row after a day";
+    }
+    alliance.announce = "";
 }
 
 TEST_F(ChatCellTest, OnlyVersionsOneTo999999HaveAnUploadedPicture) {

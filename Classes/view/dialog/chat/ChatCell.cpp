@@ -197,14 +197,15 @@ float ChatCell::rowHeightOf(std::deque<HVRChatInfo>& list, size_t index) {
         record.timeTitleSet = false;
         record.timeTitle.clear();
     }
+    record.closeBehindPrevious = false;
     if (index == 0 || (record.timeTitleSet && !record.timeTitle.empty())) {
         height += 15;
     } else {
         const HVRChatInfo& previous = *std::prev(at);
         const int gap = HVRChatController::getInstance()->timeRowGap;
         // The dates only where the gap passed: most rows follow their neighbour closely.
-        const bool dayChanged =
-            static_cast<int64_t>(record.time) - previous.time >= gap && datesDiffer(previous.time, record.time);
+        record.closeBehindPrevious = static_cast<int64_t>(record.time) - previous.time < gap;
+        const bool dayChanged = !record.closeBehindPrevious && datesDiffer(previous.time, record.time);
         if (!dayChanged) height -= 20;
     }
     if (record.type == 2 && record.isNewMemberMsg && record.senderUid != playerUid()) height += kWelcomeExtra;

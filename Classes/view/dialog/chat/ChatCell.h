@@ -67,18 +67,15 @@ public:
     static int textHeightOf(HVRChatInfo& record);
     // The table row height of the record at index of the list (kHeight beyond it), stored in its
     // cellHeight. The table asks it of every row at each reload, so the common row (measured, no
-    // time row decided, close behind the one before, no greeting) is worked out here in line and
-    // any other takes the whole rule.
+    // time row decided, found close behind the one before by the whole rule, no greeting) is
+    // worked out here in line and any other takes the whole rule.
     static float rowHeight(std::deque<HVRChatInfo>& list, size_t index) {
         if (index >= list.size()) return kHeight;
-        const auto at = list.begin() + static_cast<std::ptrdiff_t>(index);
-        HVRChatInfo& record = *at;
-        const bool greeting = (record.type == 2) & record.isNewMemberMsg;
-        if (__builtin_expect((record.textHeight < 0) | record.timeTitleSet | greeting | (index == 0), 0))
-            return rowHeightOf(list, index);
-        const int64_t sincePrevious = static_cast<int64_t>(record.time) - std::prev(at)->time;
-        if (__builtin_expect(sincePrevious >= HVRChatController::getInstance()->timeRowGap, 0))
-            return rowHeightOf(list, index);
+        HVRChatInfo& record = list[index];
+        // One test for every uncommon case, so that the common row takes no branch.
+        const bool uncommon = (index == 0) | (record.textHeight < 0) | record.timeTitleSet |
+                              ((record.type == 2) & record.isNewMemberMsg) | !record.closeBehindPrevious;
+        if (__builtin_expect(uncommon, 0)) return rowHeightOf(list, index);
         float height = record.textHeight > 50 ? static_cast<float>(record.textHeight) + 80 : kHeight;
         height -= 20;
         record.cellHeight = height;
