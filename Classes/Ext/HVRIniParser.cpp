@@ -1,5 +1,6 @@
 #include "Ext/HVRIniParser.h"
 
+#include <charconv>
 #include <string_view>
 
 #include "model/HVRGlobalData.h"
@@ -78,14 +79,26 @@ void HVRIniParser::parseText(const std::string& text) {
         if (equals == std::string_view::npos) continue;
         std::string_view value = line.substr(equals + 1);
         value = value.substr(0, value.find('='));
-        m_texts[std::string(line.substr(0, equals))].assign(value);
+        const std::string_view key = line.substr(0, equals);
+        m_texts[std::string(key)].assign(value);
+        const size_t separator = key.find_last_of('_');
+        if (separator != std::string_view::npos && separator + 1 < key.size() &&
+            key.find_first_not_of("0123456789", separator + 1) == std::string_view::npos)
+            m_variantBases.emplace(key.substr(0, separator));
     }
 }
 
 const std::string* HVRIniParser::findText(const std::string& key) const {
     int force = currentForce();
-    if (force > 0) {
-        auto variant = m_texts.find(key + "_" + std::to_string(force));
+    if (force > 0 && m_variantBases.count(key) != 0) {
+        // The variant key is written into a buffer of the thread's, so that a lookup makes no string.
+        thread_local std::string variantKey;
+        char digits[16];
+        const auto written = std::to_chars(digits, digits + sizeof digits, force);
+        variantKey.assign(key);
+        variantKey += '_';
+        variantKey.append(digits, written.ptr);
+        auto variant = m_texts.find(variantKey);
         if (variant != m_texts.end()) return &variant->second;
     }
     auto it = m_texts.find(key);

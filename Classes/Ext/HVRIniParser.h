@@ -2,6 +2,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "Engine.h"
@@ -49,4 +50,7 @@ private:
 
     // key -> value, both exactly as in the file.
     std::unordered_map<std::string, std::string> m_texts;
+    // The keys that a key of the table extends by "_" and digits: only these can have a force
+    // variant, so that the others are looked up once.
+    std::unordered_set<std::string> m_variantBases;
 };

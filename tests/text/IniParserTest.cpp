@@ -86,8 +86,14 @@ TEST_F(IniParserTest, ForceVariantComesFromThePlayerOrTheStoredForce) {
         {0, 2, "501", "only plain"},  {0, -1, "500", "plain"},      {0, 0, "500", "plain"},
         {3, -1, "500", "plain"},      {2, 3, "500", "force two"},   {3, 2, "500", "plain"},
         {2, -1, "500_2", "force two"}, {2, -1, "missing", ""},
+        // A variant without its plain key, keys that hold "_" themselves, a force of two digits.
+        {2, -1, "600", "variant only"}, {3, -1, "600", ""},       {2, -1, "a_b", "ab two"},
+        {3, -1, "a_b", "ab"},           {2, -1, "a", ""},         {12, -1, "500", "force twelve"},
+        {1, -1, "500", "plain"},
     };
-    HVRIniParser* table = load("500=plain\n500_2=force two\n501=only plain\n");
+    HVRIniParser* table = load(
+        "500=plain\n500_2=force two\n501=only plain\n600_2=variant only\na_b=ab\na_b_2=ab two\n"
+        "500_12=force twelve\n");
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "player " << c.playerForce << " stored " << c.storedForce << " key "
                                         << c.key);
@@ -100,6 +106,11 @@ TEST_F(IniParserTest, ForceVariantComesFromThePlayerOrTheStoredForce) {
         EXPECT_EQ(table->getObjectByKey(c.key), c.expected);
         EXPECT_EQ(table->getObjectByKey(c.key, std::vector<std::string>{}), c.expected);
     }
+
+    // A variant that a later text adds applies to the key read before.
+    HVRGlobalData::shared()->setPlayerForce(2);
+    table->parseText("501_2=later two\n");
+    EXPECT_EQ(table->getLang("501"), "later two");
 }
 
 TEST_F(IniParserTest, PlaceholdersAreFilledInOnePassOverTheStoredText) {
