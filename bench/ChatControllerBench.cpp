@@ -20,23 +20,26 @@ using namespace engine;
 
 namespace {
 
+// The params of the i-th "push.chat": kingdom lines, a third alliance lines.
+Dictionary* chatPushParams(int i) {
+    Dictionary* m = Dictionary::create();
+    auto put = [m](const char* key, const std::string& value) { m->setObject(String::create(value), key); };
+    put("senderUid", "20000000" + std::to_string(i % 97));
+    put("type", i % 3 ? "0" : "2");
+    put("senderName", "Player " + std::to_string(i % 97));
+    put("msg", "Meet at the gate in " + std::to_string(i % 60) + " minutes");
+    put("time", std::to_string(1700000000000LL + i * 1013LL));
+    put("asn", "WLF");
+    put("post", "0");
+    put("senderPic", "g0" + std::to_string(10 + i % 40));
+    put("seqId", std::to_string(i + 1));
+    return m;
+}
+
 // Kingdom and alliance pushes as "push.chat" hands them over.
 std::vector<HVRSafeObject<Dictionary>> makeChatPushes(int count) {
     std::vector<HVRSafeObject<Dictionary>> pushes;
-    for (int i = 0; i < count; ++i) {
-        Dictionary* m = Dictionary::create();
-        auto put = [m](const char* key, const std::string& value) { m->setObject(String::create(value), key); };
-        put("senderUid", "20000000" + std::to_string(i % 97));
-        put("type", i % 3 ? "0" : "2");
-        put("senderName", "Player " + std::to_string(i % 97));
-        put("msg", "Meet at the gate in " + std::to_string(i % 60) + " minutes");
-        put("time", std::to_string(1700000000000LL + i * 1013LL));
-        put("asn", "WLF");
-        put("post", "0");
-        put("senderPic", "g0" + std::to_string(10 + i % 40));
-        put("seqId", std::to_string(i + 1));
-        pushes.emplace_back(m);
-    }
+    for (int i = 0; i < count; ++i) pushes.emplace_back(chatPushParams(i));
     return pushes;
 }
 
@@ -91,17 +94,9 @@ double residentMegabytes() {
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
-// The i-th "push.chat" message as the push dispatcher hands it over (a third alliance lines).
+// The i-th "push.chat" message as the push dispatcher hands it over.
 Dictionary* chatPushMessage(int i) {
-    Dictionary* params = Dictionary::create();
-    auto put = [params](const char* key, const std::string& value) { params->setObject(String::create(value), key); };
-    put("senderUid", "20000000" + std::to_string(i % 97));
-    put("type", i % 3 ? "0" : "2");
-    put("senderName", "Player " + std::to_string(i % 97));
-    put("msg", "Meet at the gate in " + std::to_string(i % 60) + " minutes");
-    put("time", std::to_string(1700000000000LL + i * 1013LL));
-    put("post", "0");
-    put("seqId", std::to_string(i + 1));
+    Dictionary* params = chatPushParams(i);
     Dictionary* message = Dictionary::create();
     message->setObject(String::create("push.chat"), "cmd");
     message->setObject(params, "params");

@@ -14,6 +14,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Ext/ChatService/ChatServiceSnapshot.h"
 #include "Ext/ChatService/ChatServiceTarvel.h"
 #include "Ext/HVRChatNotifications.h"
 #include "Ext/HVRGameDataNotifications.h"
@@ -69,6 +70,12 @@ inline void writeHostSettings(const std::map<std::string, std::string>& extra) {
 
 class ChatFixture : public CityRoadFixture {
 protected:
+    // Forgets every copy the Java chat's snapshot holds: it outlives the controllers of earlier tests.
+    static void clearSnapshot() {
+        for (auto store : {ChatServiceSnapshot::Store::kChat, ChatServiceSnapshot::Store::kConversation,
+                           ChatServiceSnapshot::Store::kUsers, ChatServiceSnapshot::Store::kMails})
+            ChatServiceSnapshot::shared().clear(store);
+    }
     ChatFixture() : CityRoadFixture(kChatTexts, nullptr) {}
     // With a text table of the suite's own.
     explicit ChatFixture(const char* texts) : CityRoadFixture(texts, nullptr) {}

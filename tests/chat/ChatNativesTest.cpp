@@ -37,10 +37,7 @@ class ChatNativesTest : public ChatFixture {
 protected:
     void SetUp() override {
         ChatFixture::SetUp();
-        // The snapshot outlives the controllers of earlier tests.
-        for (auto store : {ChatServiceSnapshot::Store::kChat, ChatServiceSnapshot::Store::kConversation,
-                           ChatServiceSnapshot::Store::kUsers, ChatServiceSnapshot::Store::kMails})
-            ChatServiceSnapshot::shared().clear(store);
+        clearSnapshot();
     }
     static std::string javaCall(const std::string& name, const std::vector<std::string>& args = {}) {
         return gameHostCall(name, args);

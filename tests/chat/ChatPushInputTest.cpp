@@ -24,9 +24,7 @@ class ChatPushInputTest : public ChatFixture {
 protected:
     void SetUp() override {
         ChatFixture::SetUp();
-        for (auto store : {ChatServiceSnapshot::Store::kChat, ChatServiceSnapshot::Store::kConversation,
-                           ChatServiceSnapshot::Store::kUsers, ChatServiceSnapshot::Store::kMails})
-            ChatServiceSnapshot::shared().clear(store);
+        clearSnapshot();
         setLogSink([this](const std::string& line) { logLines.push_back(line); });
     }
     void TearDown() override {

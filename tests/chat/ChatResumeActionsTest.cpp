@@ -24,10 +24,7 @@ class ChatResumeActionsTest : public ChatFixture {
 protected:
     void SetUp() override {
         ChatFixture::SetUp();
-        // The snapshot outlives the controllers of earlier tests.
-        for (auto store : {ChatServiceSnapshot::Store::kChat, ChatServiceSnapshot::Store::kConversation,
-                           ChatServiceSnapshot::Store::kUsers, ChatServiceSnapshot::Store::kMails})
-            ChatServiceSnapshot::shared().clear(store);
+        clearSnapshot();
     }
     static void javaCall(const std::string& name, const std::vector<std::string>& args) {
         EXPECT_NE(gameHostCall(name, args), "(exception)") << name;
