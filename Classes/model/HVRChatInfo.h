@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <type_traits>
 
 #include "Engine.h"
 
@@ -41,14 +43,15 @@ public:
     // goes through the head-picture name rule.
     void setSenderPic(const std::string& pic);
 
-    // What the chat table reads of every row for its height, together at the front.
-    int type = 0;                   ///< "type": 0 kingdom, 2 alliance
-    int time = 0;                   ///< "time" in seconds
+    // What the chat table reads of every row for its height, together at the front: the common
+    // row's figures in the first 16 bytes (one cache line of a record on a 16-byte boundary).
     float cellHeight = 130;         ///< client: the row height of the chat window's table
     int textHeight = -1;            ///< client: the measured height of the taller of msg and translationMsg; -1: not yet
     bool timeTitleSet = false;      ///< client: the row's time row is decided (timeTitle, empty for none)
     bool isNewMemberMsg = false;    ///< client: an alliance greeting of a new member
     bool closeBehindPrevious = false;  ///< client: the row height's rule found the row within the time-row gap of the one before; cleared where that one changes
+    int type = 0;                   ///< "type": 0 kingdom, 2 alliance
+    int time = 0;                   ///< "time" in seconds
     std::string timeTitle;          ///< client: the time row's text
 
     std::string senderUid;          ///< "senderUid"
@@ -103,3 +106,12 @@ private:
     void boundTexts();
     void composeMessage();
 };
+
+// The chat table reads textHeight's high byte and the three flags after it as one word.
+static_assert(std::is_standard_layout_v<HVRChatInfo>, "the row figures are found by offsetof");
+static_assert(offsetof(HVRChatInfo, timeTitleSet) == offsetof(HVRChatInfo, textHeight) + sizeof(int) &&
+                      offsetof(HVRChatInfo, isNewMemberMsg) == offsetof(HVRChatInfo, timeTitleSet) + 1 &&
+                      offsetof(HVRChatInfo, closeBehindPrevious) == offsetof(HVRChatInfo, isNewMemberMsg) + 1,
+              "textHeight and the three flags of a row's height lie together");
+static_assert(offsetof(HVRChatInfo, closeBehindPrevious) < 16, "the common row's figures lie in the first 16 bytes");
+static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__ && sizeof(bool) == 1, "the row figures' word is little-endian");

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <vector>
 
 #include "Ext/HVRCommonUtils.h"
 #include "Ext/GUI/HVRLabel.h"
@@ -142,6 +143,66 @@ TEST_F(ChatCellTest, ARowIsMeasuredAgainWhenTheRowBeforeItChanges) {
         EXPECT_FLOAT_EQ(ChatCell::rowHeight(list, moved), ChatCell::kHeight) << "the time row after a day";
     }
     alliance.announce = "";
+}
+
+// The table asks every row at each reload and a row close behind the one before answers from what
+// it stored: after each change a row gets what the whole rule gives it on a copy of the list that
+// keeps only the measurements.
+TEST_F(ChatCellTest, EachRowGetsWhatTheWholeRuleGivesAfterEachChange) {
+    const int day = localMidnight(0) + 3600;
+    std::deque<HVRChatInfo>& list = chat()->allianceMessages;
+    list.clear();
+    for (int i = 0; i < 6; ++i)
+        add(2, day + 60 * i, i == 3 ? nlohmann::json{{"msg", "77000053_sanbuqujp20150921"}} : nlohmann::json::object());
+    auto wholeRule = [&list](size_t index) {
+        std::deque<HVRChatInfo> copy = list;
+        for (HVRChatInfo& record : copy) record.closeBehindPrevious = false;
+        return ChatCell::rowHeightOf(copy, index);
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+    } cases[] = {
+        {"the first reload", [] {}},
+        {"the same rows again", [] {}},
+        {"a translation of three lines came for a row",
+         [&] {
+             list[4].translationMsg.clear();
+             for (int i = 0; i < 24; ++i) list[4].translationMsg += "well met ";
+             list[4].textHeight = -1;
+         }},
+        {"a drawn row decided its time row",
+         [&] {
+             if (ChatCell* cell = row(2, 2)) cell->removeFromParent();
+         }},
+        {"a decided time row without a date",
+         [&] {
+             list[1].timeTitleSet = true;
+             list[1].timeTitle = "12:00";
+         }},
+        {"a decided time row with a date",
+         [&] {
+             list[5].timeTitleSet = true;
+             list[5].timeTitle = HVRCommonUtils::timeStampToDHM(list[5].time);
+         }},
+        {"an older record came before the first",
+         [&] {
+             chat()->insertHistory(2, record({{"type", "2"}, {"time", std::to_string(int64_t{day - 3 * 86400} * 1000)}}),
+                                   false);
+         }},
+        {"the first row left", [&] { list.pop_front(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.change();
+        std::vector<float> expected;
+        for (size_t i = 0; i < list.size(); ++i) expected.push_back(wholeRule(i));
+        for (size_t i = 0; i < list.size(); ++i) {
+            EXPECT_FLOAT_EQ(ChatCell::rowHeight(list, i), expected[i]) << "row " << i;
+            EXPECT_FLOAT_EQ(list[i].cellHeight, expected[i]) << "row " << i;
+        }
+    }
+    EXPECT_FLOAT_EQ(ChatCell::rowHeight(list, list.size()), ChatCell::kHeight) << "beyond the list";
 }
 
 TEST_F(ChatCellTest, OnlyVersionsOneTo999999HaveAnUploadedPicture) {

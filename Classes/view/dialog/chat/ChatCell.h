@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <deque>
 #include <iterator>
 #include <string>
@@ -65,21 +67,27 @@ public:
     // The taller of the record's text and translation, measured once and again after the
     // translation changed (the one measurement of rows and table).
     static int textHeightOf(HVRChatInfo& record);
+    // The common row's figures as one little-endian word: textHeight's high byte (its sign bit
+    // clear: measured), then timeTitleSet and isNewMemberMsg clear and closeBehindPrevious set.
+    static constexpr size_t kRowFiguresAt = offsetof(HVRChatInfo, textHeight) + sizeof(int) - 1;
+    static constexpr uint32_t kRowFiguresMask = 0xffffff80u;
+    static constexpr uint32_t kCommonRow = 0x01000000u;
     // The table row height of the record at index of the list (kHeight beyond it), stored in its
     // cellHeight. The table asks it of every row at each reload, so the common row (measured, no
-    // time row decided, found close behind the one before by the whole rule, no greeting) is
-    // worked out here in line and any other takes the whole rule.
+    // time row decided, found close behind the one before by the whole rule, no greeting) answers
+    // here in line with the height the whole rule stored, and any other takes the whole rule.
     static float rowHeight(std::deque<HVRChatInfo>& list, size_t index) {
         if (index >= list.size()) return kHeight;
         HVRChatInfo& record = list[index];
-        // One test for every uncommon case, so that the common row takes no branch.
-        const bool uncommon = (index == 0) | (record.textHeight < 0) | record.timeTitleSet |
-                              ((record.type == 2) & record.isNewMemberMsg) | !record.closeBehindPrevious;
-        if (__builtin_expect(uncommon, 0)) return rowHeightOf(list, index);
-        float height = record.textHeight > 50 ? static_cast<float>(record.textHeight) + 80 : kHeight;
-        height -= 20;
-        record.cellHeight = height;
-        return height;
+        // One load and one test for every uncommon case (a greeting of either type among them):
+        // textHeight's sign byte and the three flags after it must read 0, 0, 0, 1.
+        uint32_t figures;
+        std::memcpy(&figures, reinterpret_cast<const unsigned char*>(&record) + kRowFiguresAt, sizeof figures);
+        if (__builtin_expect((index == 0) | ((figures & kRowFiguresMask) != kCommonRow), 0))
+            return rowHeightOf(list, index);
+        // The whole rule stored this height when it found the row close behind the one before;
+        // a dropped measurement, a decided time row or a new row before it makes the row uncommon.
+        return record.cellHeight;
     }
     // The whole rule of a row's height.
     static float rowHeightOf(std::deque<HVRChatInfo>& list, size_t index);
