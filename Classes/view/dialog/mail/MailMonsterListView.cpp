@@ -51,11 +51,6 @@ float MailMonsterListView::heightOf(const HVRMailMonsterInfo& report) {
     return static_cast<float>(n - 1) * 75 + 148 + 285;
 }
 
-float MailMonsterListView::reportHeight(Ref* report) const {
-    auto* monster = exactCast<HVRMailMonsterInfo>(report);
-    return monster ? heightOf(*monster) : 0;
-}
-
 TableViewCell* MailMonsterListView::makeRow(TableViewCell* reused, Ref* report, ssize_t index) {
     auto* monster = exactCast<HVRMailMonsterInfo>(report);
     if (auto* row = dynamic_cast<MailMonsterCell*>(reused)) {

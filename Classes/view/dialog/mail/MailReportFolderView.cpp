@@ -85,9 +85,7 @@ void MailReportFolderView::setData() {
     const bool hasMore = static_cast<int>(count) < m_folder->totalNum;
     // Rows that are the folder's reports already, in order, with the load-more row as before, stay.
     if (m_rows->count() == count + (hasMore ? 1 : 0) && hasMore == m_hasMore) {
-        size_t same = 0;
-        while (same < count && m_rows->objectAtIndex(same) == held->objectAtIndex(same)) ++same;
-        if (same == count) return;
+        if (std::equal(held->begin(), held->begin() + static_cast<std::ptrdiff_t>(count), m_rows->begin())) return;
     }
     m_rows->removeAllObjects();
     m_hasMore = hasMore;
@@ -260,10 +258,7 @@ void MailReportFolderView::onTouchEnded(Touch*, Event*) {
 Size MailReportFolderView::cellSizeForTable(TableView*) { return Size(580, 980); }
 
 Size MailReportFolderView::tableCellSizeForIndex(TableView*, ssize_t index) {
-    const ssize_t count = static_cast<ssize_t>(m_rows->count());
-    if (index < 0 || index >= count) return Size(0, 0);
-    if (m_hasMore && index == count - 1) return Size(m_kind.rowWidth, kLoadMoreHeight);
-    return Size(m_kind.rowWidth, reportHeight(m_rows->objectAtIndex(static_cast<size_t>(index))));
+    return rowSize(index, [this](Ref* report) { return reportHeight(report); });
 }
 
 TableViewCell* MailReportFolderView::tableCellAtIndex(TableView* table, ssize_t index) {

@@ -109,6 +109,16 @@ protected:
     virtual float reportHeight(engine::Ref* report) const = 0;
     // A row redrawn with the report, or a new one when `reused` is not of the folder's row class.
     virtual engine::TableViewCell* makeRow(engine::TableViewCell* reused, engine::Ref* report, ssize_t index) = 0;
+    // The size of row index: none outside the rows, the load-more row's, else the report's row of
+    // `height` (a report's height, as reportHeight).
+    template <typename Height>
+    engine::Size rowSize(ssize_t index, Height height) const {
+        const engine::Array& rows = *m_rows;
+        const ssize_t count = static_cast<ssize_t>(rows.count());
+        if (index < 0 || index >= count) return engine::Size(0, 0);
+        if (m_hasMore && index == count - 1) return engine::Size(m_kind.rowWidth, kLoadMoreHeight);
+        return engine::Size(m_kind.rowWidth, height(rows.begin()[index]));
+    }
     // The page's request failed or timed out: the wait ends.
     void onPageFailed(engine::Ref*);
     // The load-more label of a shown row, or null.
