@@ -2,6 +2,7 @@
 
 #include <jni.h>
 
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "chat/GameHostCalls.h"
 #include "controller/HVRSceneController.h"
 #include "controller/HVRToolController.h"
+#include "Ext/ChatService/ChatHandOver.h"
 #include "Ext/ChatService/ChatServiceSnapshot.h"
 #include "model/HVRMailInfo.h"
 #include "model/HVRToolInfo.h"
@@ -122,6 +124,38 @@ TEST_F(ChatNativesTest, UserRecordsKeepJavaDefaultsForMissingKeys) {
     EXPECT_EQ(javaCall("getUserInfoArray", {"7"}), "u9|Nia|4|a1|ABC|70|3|0|-1;u8|Bo|-1|||0|0|0|-1;(none)")
         << "user records stay";
     EXPECT_EQ(javaCall("getUserInfoArray", {"8"}), "(null)");
+}
+
+// A hand-over cleared (a new login, the chat reset) takes its copies for Java along, and its
+// dropped keys: Java finds nothing under them, and the copies cannot pile up beyond the bound.
+TEST_F(ChatNativesTest, AClearedHandOverLeavesJavaNothingOfIt) {
+    struct Case {
+        const char* name;
+        ChatHandOver& handOver;
+        std::function<void(Array*)> notify;
+        int& next;           ///< the running key
+        const char* source;  ///< getChatInfoArray's source of the hand-over
+    } cases[] = {
+        {"chat", chat()->sentChatArrays, [](Array* list) { chat()->notifyChatMsgToAndroid(list); },
+         ChatServiceTarvel::m_curSendChatIndex, "0"},
+        {"conversation", mails()->pendingMailMsgs,
+         [](Array* list) { mails()->notifyMailMsgToAndroid(list, "u9", ""); }, ChatServiceTarvel::m_curSendMailIndex,
+         "1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.next = 0;
+        const int stored = static_cast<int>(ChatHandOver::kMaxHandOvers) + 1;
+        for (int i = 0; i < stored; ++i) c.notify(arrayOf({wrapped(0, "u9", 0, i + 1)}));
+        ASSERT_EQ(c.handOver.count(0), 0u) << "key 0 was dropped";
+        c.handOver.clear();
+        for (int key : {0, 1, stored - 1})
+            EXPECT_EQ(javaCall("getChatInfoArray", {std::to_string(key), c.source}), "(null)") << key;
+        c.notify(arrayOf({wrapped(0, "u9", 0, 99)}));
+        EXPECT_EQ(split(javaCall("getChatInfoArray", {std::to_string(stored), c.source}), '|')[0], "u9")
+                << "a later array is handed as ever";
+        pumpFrames(1);
+    }
 }
 
 TEST_F(ChatNativesTest, DroppedKeysAreToldApartAndForgottenOldestFirst) {

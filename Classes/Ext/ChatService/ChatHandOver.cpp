@@ -17,3 +17,8 @@ void ChatHandOver::store(int key, engine::Array* array) {
         m_arrays.erase(m_arrays.begin());
     }
 }
+
+void ChatHandOver::clear() {
+    m_arrays.clear();
+    ChatServiceSnapshot::shared().clear(m_store);
+}

@@ -34,7 +34,8 @@ public:
     size_t count(int key) const { return m_arrays.count(key); }
     size_t size() const { return m_arrays.size(); }
     bool empty() const { return m_arrays.empty(); }
-    void clear() { m_arrays.clear(); }
+    // Forgets every array, with its copy and dropped keys in the snapshot.
+    void clear();
     HVRSafeObject<engine::Array>& operator[](int key) { return m_arrays[key]; }
 
 private:
