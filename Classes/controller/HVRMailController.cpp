@@ -1201,7 +1201,7 @@ void HVRMailController::handleMailMessageForOpen(HVRMailInfo* conversation) {
 
 void HVRMailController::handleMailMessage(HVRMailInfo* conversation, HVRMailDialogInfo* message, bool isNew) {
     if (!conversation || !message) return;
-    engine::Array* list = engine::Array::create();
+    engine::Array* list = engine::Array::createWithCapacity(1);
     if (HVRChatMailInfo* record = HVRChatMailInfo::create(conversation, message, isNew, 2)) list->addObject(record);
     notifyMailMsgToAndroid(list, conversation->fromUid, "");
 }

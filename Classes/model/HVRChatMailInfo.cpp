@@ -28,6 +28,8 @@ HVRChatMailInfo* HVRChatMailInfo::create(HVRMailInfo* mail, HVRMailDialogInfo* d
     return engine::autoreleasedOrNull(row, row->initWithMail(mail, dialog, isMail, channel));
 }
 
+std::string HVRChatMailInfo::timeText() const { return HVRCommonUtils::timeStampToDHM(time); }
+
 void HVRChatMailInfo::setVipText(int vip) {
     vipText = vip > 0 ? HVRRecordHelpers::text("103001", {std::to_string(vip)}) : std::string();
 }
@@ -45,7 +47,6 @@ bool HVRChatMailInfo::initWithChat(const HVRChatInfo& m, bool mailFlag) {
     picVer = m.senderPicVer;
     setVipText(m.vip);
     time = m.time;
-    timeText = HVRCommonUtils::timeStampToDHM(time);
     isSelfMsg = m.senderUid == HVRRecordHelpers::ownPlayer().uid;
     isMail = mailFlag ? 1 : 0;
     channel = m.type == 0 ? 0 : (m.type == 2 ? 1 : channel);
@@ -83,7 +84,6 @@ bool HVRChatMailInfo::initWithMail(HVRMailInfo* m, HVRMailDialogInfo* d, bool ma
     if (!m || !d || !Node::init()) return false;
     const HVRPlayerInfo& player = HVRRecordHelpers::ownPlayer();
     time = d->createTime;
-    timeText = HVRCommonUtils::timeStampToDHM(time);
     if (isOwnSenderType(d->type) || d->uid == player.uid) {
         isSelfMsg = true;
         pic = player.pic;

@@ -17,13 +17,15 @@ public:
     bool initWithChat(const HVRChatInfo& message, bool isMail);
     bool initWithMail(HVRMailInfo* mail, HVRMailDialogInfo* dialog, bool isMail, int channel);
 
+    // The local date and time of the message, made when asked (no view of the rows reads it).
+    std::string timeText() const;
+
     std::string text;              ///< equipment show: number + "|" + name
     int isMail = 1;                ///< the flag handed to create
     int channel = -1;              ///< 0 kingdom, 1 alliance, or the mail's channel
     int msgType = -1;              ///< the chat's channel type; 3 for mail rows
     std::string msg;               ///< the message
     std::string translationMsg;    ///< its translation
-    std::string timeText;          ///< local date and time of the message
     int time = 0;                  ///< time of the message
     std::string spare1;            ///< kept empty
     std::string spare2;            ///< kept empty

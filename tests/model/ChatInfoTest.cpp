@@ -214,7 +214,7 @@ TEST_F(ChatInfoTest, ChatRowCopiesTheMessage) {
     EXPECT_EQ(row->pic, "g012.png");
     EXPECT_EQ(row->msg, "look");
     EXPECT_EQ(row->time, 60);
-    EXPECT_FALSE(row->timeText.empty());
+    EXPECT_FALSE(row->timeText().empty());
     EXPECT_EQ(row->text, "3|Helmet");
     EXPECT_EQ(row->itemId, 9);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/ExactCast.h"
 #include "model/HVRChatInfo.h"
 #include "model/HVRChatMailInfo.h"
 #include "model/HVRDictReader.h"
@@ -18,13 +19,25 @@ int intOfText(const std::string& text) {
 
 std::uintptr_t addressOf(const engine::Array* array) { return reinterpret_cast<std::uintptr_t>(array); }
 
-template <typename T, typename Convert>
-ChatServiceSnapshot::Items<T> copyOf(engine::Array* array, Convert convert) {
+// The copies of an array's elements, each made in its place by `fill` (false: none).
+template <typename T, typename Fill>
+ChatServiceSnapshot::Items<T> copyOf(engine::Array* array, Fill fill) {
     ChatServiceSnapshot::Items<T> items;
     if (!array) return items;
     items.reserve(array->count());
-    for (engine::Ref* element : *array) items.push_back(convert(element));
+    for (engine::Ref* element : *array) {
+        std::optional<T>& slot = items.emplace_back(std::in_place);
+        if (!fill(element, *slot)) slot.reset();
+    }
     return items;
+}
+
+// The copy of one element as an optional.
+template <typename T, typename Fill>
+std::optional<T> oneCopy(engine::Ref* element, Fill fill) {
+    std::optional<T> copy(std::in_place);
+    if (!fill(element, *copy)) copy.reset();
+    return copy;
 }
 
 }  // namespace
@@ -34,10 +47,9 @@ ChatServiceSnapshot& ChatServiceSnapshot::shared() {
     return snapshot;
 }
 
-std::optional<ChatServiceSnapshot::Message> ChatServiceSnapshot::messageOf(engine::Ref* element) {
-    auto* row = dynamic_cast<HVRChatMailInfo*>(element);
-    if (!row) return std::nullopt;
-    Message m;
+bool ChatServiceSnapshot::fillMessage(engine::Ref* element, Message& m) {
+    auto* row = engine::exactCast<HVRChatMailInfo>(element);
+    if (!row) return false;
     m.isNewMsg = row->isMail != 0;
     m.isSelfMsg = row->isSelfMsg;
     m.channelType = row->channel;
@@ -70,13 +82,16 @@ std::optional<ChatServiceSnapshot::Message> ChatServiceSnapshot::messageOf(engin
             default: break;
         }
     }
-    return m;
+    return true;
 }
 
-std::optional<ChatServiceSnapshot::User> ChatServiceSnapshot::userOf(engine::Ref* element) {
+std::optional<ChatServiceSnapshot::Message> ChatServiceSnapshot::messageOf(engine::Ref* element) {
+    return oneCopy<Message>(element, &fillMessage);
+}
+
+bool ChatServiceSnapshot::fillUser(engine::Ref* element, User& u) {
     auto* record = dynamic_cast<engine::Dictionary*>(element);
-    if (!record) return std::nullopt;
-    User u;
+    if (!record) return false;
     u.uid = R::getString(record, "uid");
     u.userName = R::getString(record, "userName");
     u.headPic = R::getString(record, "headPic");
@@ -94,13 +109,16 @@ std::optional<ChatServiceSnapshot::User> ChatServiceSnapshot::userOf(engine::Ref
     u.serverId = R::getInt(record, "serverId");
     u.shili = R::getInt(record, "shili");
     u.honor = R::getInt(record, "honor");
-    return u;
+    return true;
 }
 
-std::optional<ChatServiceSnapshot::Mail> ChatServiceSnapshot::mailOf(engine::Ref* element) {
+std::optional<ChatServiceSnapshot::User> ChatServiceSnapshot::userOf(engine::Ref* element) {
+    return oneCopy<User>(element, &fillUser);
+}
+
+bool ChatServiceSnapshot::fillMail(engine::Ref* element, Mail& m) {
     // The mail push hands over the record it parsed; the new-mail reply the server's dictionaries.
     if (auto* record = dynamic_cast<HVRMailInfo*>(element)) {
-        Mail m;
         m.uid = record->uid;
         m.title = record->title;
         m.contents = record->contents;
@@ -114,11 +132,10 @@ std::optional<ChatServiceSnapshot::Mail> ChatServiceSnapshot::mailOf(engine::Ref
         m.rewardStatus = record->rewardStatus;
         m.itemIdFlag = record->itemIdFlag;
         m.save = record->save;
-        return m;
+        return true;
     }
     auto* mail = dynamic_cast<engine::Dictionary*>(element);
-    if (!mail) return std::nullopt;
-    Mail m;
+    if (!mail) return false;
     m.uid = R::getString(mail, "uid");
     m.title = R::getString(mail, "title");
     m.contents = R::getString(mail, "contents");
@@ -134,7 +151,11 @@ std::optional<ChatServiceSnapshot::Mail> ChatServiceSnapshot::mailOf(engine::Ref
     m.itemIdFlag = R::getInt(mail, "itemIdFlag");
     m.save = R::getInt(mail, "save");
     if (R::has(mail, "mbLevel")) m.mbLevel = R::getInt(mail, "mbLevel");
-    return m;
+    return true;
+}
+
+std::optional<ChatServiceSnapshot::Mail> ChatServiceSnapshot::mailOf(engine::Ref* element) {
+    return oneCopy<Mail>(element, &fillMail);
 }
 
 ChatServiceSnapshot::Dropped& ChatServiceSnapshot::droppedOf(Store store) {
@@ -176,21 +197,21 @@ void ChatServiceSnapshot::publish(Store store, int key, engine::Array* array) {
     switch (store) {
         case Store::kChat:
         case Store::kConversation: {
-            Entry<Message> entry{addressOf(array), copyOf<Message>(array, &messageOf)};
+            Entry<Message> entry{addressOf(array), copyOf<Message>(array, &fillMessage)};
             std::lock_guard<std::mutex> lock(m_mutex);
             (store == Store::kChat ? m_chat : m_conversation).insert_or_assign(key, std::move(entry));
             takeDropped(store, key);
             break;
         }
         case Store::kUsers: {
-            Entry<User> entry{addressOf(array), copyOf<User>(array, &userOf)};
+            Entry<User> entry{addressOf(array), copyOf<User>(array, &fillUser)};
             std::lock_guard<std::mutex> lock(m_mutex);
             m_users[key] = std::move(entry);
             takeDropped(store, key);
             break;
         }
         case Store::kMails: {
-            Entry<Mail> entry{addressOf(array), copyOf<Mail>(array, &mailOf)};
+            Entry<Mail> entry{addressOf(array), copyOf<Mail>(array, &fillMail)};
             std::lock_guard<std::mutex> lock(m_mutex);
             m_mails[key] = std::move(entry);
             takeDropped(store, key);
