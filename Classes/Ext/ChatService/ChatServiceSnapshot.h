@@ -99,7 +99,8 @@ public:
     static std::optional<Mail> mailOf(engine::Ref* element);
 
 private:
-    // The same, each filled into a default copy; false for an element of another kind.
+    // messageOf, userOf and mailOf filling a default copy in its place; false for an element of
+    // another kind.
     static bool fillMessage(engine::Ref* element, Message& out);
     static bool fillUser(engine::Ref* element, User& out);
     static bool fillMail(engine::Ref* element, Mail& out);
