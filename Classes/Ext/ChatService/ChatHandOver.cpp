@@ -5,7 +5,8 @@
 void ChatHandOver::store(int key, engine::Array* array) {
     HVRSafeObject<engine::Array> held(array ? array : engine::Array::create());
     ChatServiceSnapshot::shared().publish(m_store, key, held.get());
-    m_arrays[key] = std::move(held);
+    // Keys run upwards: the end is the place to look first.
+    m_arrays.insert_or_assign(m_arrays.end(), key, std::move(held));
     while (m_arrays.size() > kMaxHandOvers) {
         const int oldest = m_arrays.begin()->first;
         ++m_dropped;

@@ -199,7 +199,9 @@ void ChatServiceSnapshot::publish(Store store, int key, engine::Array* array) {
         case Store::kConversation: {
             Entry<Message> entry{addressOf(array), copyOf<Message>(array, &fillMessage)};
             std::lock_guard<std::mutex> lock(m_mutex);
-            (store == Store::kChat ? m_chat : m_conversation).insert_or_assign(key, std::move(entry));
+            auto& copies = store == Store::kChat ? m_chat : m_conversation;
+            // Keys run upwards: the end is the place to look first.
+            copies.insert_or_assign(copies.end(), key, std::move(entry));
             takeDropped(store, key);
             break;
         }
