@@ -233,6 +233,16 @@ HVRMailInfo* HVRMailInfo::create() {
     return engine::autoreleasedOrNull(info, info->init());
 }
 
+HVRMailInviteFields& HVRMailInfo::invite() {
+    if (!m_invite) m_invite = std::make_unique<HVRMailInviteFields>();
+    return *m_invite;
+}
+
+const HVRMailInviteFields& HVRMailInfo::invite() const {
+    static const HVRMailInviteFields kNone;
+    return m_invite ? *m_invite : kNone;
+}
+
 int HVRMailInfo::channelOf(int type) {
     switch (type) {
         case 4: case 6: case 8: case 9: case 30: case 38: return 4;
