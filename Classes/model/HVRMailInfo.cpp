@@ -306,12 +306,11 @@ void HVRMailInfo::parse(const Dictionary* d) {
 void HVRMailInfo::resetBattlePart() {
     battleParsed = false;
     isResourceShieldState = false;
-    for (HVRSafeObject<Dictionary>* dict : {&atkUser, &defUser, &atkArmyTotal, &defArmyTotal, &atkAlliance, &defAlliance})
-        *dict = nullptr;
-    for (HVRSafeObject<Array>* array : {&atkHelpReport, &defHelpReport, &atkHelper, &defHelper, &atkGen, &defGen,
-                                        &atkReport, &defReport, &atkWarEffect, &dfWarEffect, &defFortLost, &reward,
-                                        &defTowerKill, &atkGenKill, &defGenKill})
-        *array = nullptr;
+    // Each field let go in line (a record just made holds none).
+    const auto letGo = [](auto&... fields) { ((fields = nullptr), ...); };
+    letGo(atkUser, defUser, atkArmyTotal, defArmyTotal, atkAlliance, defAlliance);
+    letGo(atkHelpReport, defHelpReport, atkHelper, defHelper, atkGen, defGen, atkReport, defReport, atkWarEffect,
+          dfWarEffect, defFortLost, reward, defTowerKill, atkGenKill, defGenKill);
     atkPowerLost = defPowerLost = level = pointId = 0;
     winner.clear();
     warPoint = Vec2();
