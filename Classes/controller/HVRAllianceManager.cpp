@@ -165,7 +165,7 @@ void HVRAllianceManager::endTeleport(const std::string& mailUid) {
     auto found = mails.find(mailUid);
     if (found == mails.end() || !found->second || found->second->type != kTeleportInvitationMailType) return;
     // The invitation is answered: its buttons stay off when the mail opens again.
-    found->second->teleportDeal = 1;
+    found->second->invite().teleportDeal = 1;
 }
 
 void HVRAllianceManager::openYuanYunView(int tileIndex) {

@@ -374,14 +374,15 @@ namespace {
 
 void readAllianceOf(HVRMailInfo& mail, const engine::Dictionary* d) {
     mail.deal = R::getInt(d, "deal");
-    mail.curMember = R::getInt(d, "curMember");
-    mail.maxMember = R::getInt(d, "maxMember");
-    mail.fightpower = R::getInt(d, "fightpower");
-    mail.leaderName = R::getString(d, "learderName");
-    mail.allianceName = R::getString(d, "alliancename");
-    mail.iconAlliance = R::getString(d, "iconAlliance");
-    mail.allianceId = R::getString(d, "allianceId");
-    mail.allianceLang = R::getString(d, "allianceLang");
+    HVRMailInviteFields& invite = mail.invite();
+    invite.curMember = R::getInt(d, "curMember");
+    invite.maxMember = R::getInt(d, "maxMember");
+    invite.fightpower = R::getInt(d, "fightpower");
+    invite.leaderName = R::getString(d, "learderName");
+    invite.allianceName = R::getString(d, "alliancename");
+    invite.iconAlliance = R::getString(d, "iconAlliance");
+    invite.allianceId = R::getString(d, "allianceId");
+    invite.allianceLang = R::getString(d, "allianceLang");
 }
 
 }  // namespace
@@ -398,15 +399,16 @@ void HVRMailController::refreshAllianceApplyContnet(const std::string& uid, engi
     HVRMailInfo* mail = mailUnder(uid);
     if (!mail) return;
     mail->deal = R::getInt(d, "deal");
-    mail->applicantName = R::getString(d, "applicantName");
-    mail->applicantPic = R::getString(d, "applicantPic");
-    mail->applicantPower = R::getInt(d, "applicantPower");
-    mail->applicantId = R::getString(d, "applicantId");
+    HVRMailInviteFields& invite = mail->invite();
+    invite.applicantName = R::getString(d, "applicantName");
+    invite.applicantPic = R::getString(d, "applicantPic");
+    invite.applicantPower = R::getInt(d, "applicantPower");
+    invite.applicantId = R::getString(d, "applicantId");
     if (mail->type != 32) return;
-    mail->officalType = R::getInt(d, "officalType");
-    mail->allianceId = R::getString(d, "allianceId");
-    const std::string office = text(std::to_string(77000031LL + mail->officalType));
-    mail->contentText = text("77000038", {mail->applicantName, office});
+    invite.officalType = R::getInt(d, "officalType");
+    invite.allianceId = R::getString(d, "allianceId");
+    const std::string office = text(std::to_string(77000031LL + invite.officalType));
+    mail->contentText = text("77000038", {invite.applicantName, office});
 }
 
 void HVRMailController::refreshAllianceKickOutContent(const std::string& uid, engine::Dictionary* d) {
@@ -427,13 +429,14 @@ void HVRMailController::refreshInviteTeleportContent(const std::string& uid, eng
     keepContent("refreshInviteTeleportContent", uid, d);
     HVRMailInfo* mail = mailUnder(uid);
     if (!mail) return;
-    if (R::has(d, "deal")) mail->teleportDeal = R::getInt(d, "deal");
-    R::readIfPresent(d, "inviteeUid", mail->inviteeUid);
-    R::readIfPresent(d, "inviterUid", mail->inviterUid);
-    R::readIfPresent(d, "inviteeName", mail->inviteeName);
-    R::readIfPresent(d, "inviterName", mail->inviterName);
-    R::readIfPresent(d, "message", mail->message);
-    if (R::has(d, "targetPoint")) mail->targetPoint = R::getInt(d, "targetPoint");
+    HVRMailInviteFields& invite = mail->invite();
+    if (R::has(d, "deal")) invite.teleportDeal = R::getInt(d, "deal");
+    R::readIfPresent(d, "inviteeUid", invite.inviteeUid);
+    R::readIfPresent(d, "inviterUid", invite.inviterUid);
+    R::readIfPresent(d, "inviteeName", invite.inviteeName);
+    R::readIfPresent(d, "inviterName", invite.inviterName);
+    R::readIfPresent(d, "message", invite.message);
+    if (R::has(d, "targetPoint")) invite.targetPoint = R::getInt(d, "targetPoint");
     if (R::has(d, "pic")) mail->pic = picOrDefault(R::getString(d, "pic"));
     if (R::has(d, "picVer")) mail->picVer = R::getInt(d, "picVer");
 }

@@ -17,10 +17,14 @@ HVRDictKeys::HVRDictKeys(const char* const* names, size_t count) : m_count(count
 }
 
 uint32_t HVRDictKeys::hashOf(std::string_view key) {
-    // FNV-1a: the keys are short.
-    uint32_t hash = 2166136261u;
-    for (char c : key) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
-    return hash;
+    // Of the length and the first, second, middle and last bytes, without a walk over the key: the
+    // names of one reader differ there, and a slot's name is compared in full anyway.
+    if (key.empty()) return 0;
+    const auto byte = [&key](size_t at) { return static_cast<uint32_t>(static_cast<unsigned char>(key[at])); };
+    const size_t size = key.size();
+    const uint32_t features = byte(0) | byte(size > 1 ? 1 : 0) << 8 | byte(size / 2) << 16 | byte(size - 1) << 24;
+    uint32_t hash = (features ^ static_cast<uint32_t>(size) * 0x9E3779B1u) * 0x85EBCA6Bu;
+    return hash ^ (hash >> 15);
 }
 
 int HVRDictKeys::placeOf(std::string_view key) const {

@@ -233,6 +233,16 @@ HVRMailInfo* HVRMailInfo::create() {
     return engine::autoreleasedOrNull(info, info->init());
 }
 
+HVRMailInviteFields& HVRMailInfo::invite() {
+    if (!m_invite) m_invite = std::make_unique<HVRMailInviteFields>();
+    return *m_invite;
+}
+
+const HVRMailInviteFields& HVRMailInfo::invite() const {
+    static const HVRMailInviteFields kNone;
+    return m_invite ? *m_invite : kNone;
+}
+
 int HVRMailInfo::channelOf(int type) {
     switch (type) {
         case 4: case 6: case 8: case 9: case 30: case 38: return 4;
@@ -296,12 +306,11 @@ void HVRMailInfo::parse(const Dictionary* d) {
 void HVRMailInfo::resetBattlePart() {
     battleParsed = false;
     isResourceShieldState = false;
-    for (HVRSafeObject<Dictionary>* dict : {&atkUser, &defUser, &atkArmyTotal, &defArmyTotal, &atkAlliance, &defAlliance})
-        *dict = nullptr;
-    for (HVRSafeObject<Array>* array : {&atkHelpReport, &defHelpReport, &atkHelper, &defHelper, &atkGen, &defGen,
-                                        &atkReport, &defReport, &atkWarEffect, &dfWarEffect, &defFortLost, &reward,
-                                        &defTowerKill, &atkGenKill, &defGenKill})
-        *array = nullptr;
+    // Each field let go in line (a record just made holds none).
+    const auto letGo = [](auto&... fields) { ((fields = nullptr), ...); };
+    letGo(atkUser, defUser, atkArmyTotal, defArmyTotal, atkAlliance, defAlliance);
+    letGo(atkHelpReport, defHelpReport, atkHelper, defHelper, atkGen, defGen, atkReport, defReport, atkWarEffect,
+          dfWarEffect, defFortLost, reward, defTowerKill, atkGenKill, defGenKill);
     atkPowerLost = defPowerLost = level = pointId = 0;
     winner.clear();
     warPoint = Vec2();

@@ -1,9 +1,35 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "Engine.h"
 #include "Ext/HVRSafeObject.h"
+
+// The fields of an alliance invitation or application and of a teleport invitation: most mails have
+// none, so a record holds them apart, made on first use.
+struct HVRMailInviteFields {
+    int curMember = 0;              ///< "curMember"
+    int maxMember = 0;              ///< "maxMember"
+    int fightpower = 0;             ///< "fightpower"
+    std::string leaderName;         ///< "learderName"
+    std::string allianceName;       ///< "alliancename"
+    std::string iconAlliance;       ///< "iconAlliance": the flag's picture name without ".png"
+    std::string allianceId;         ///< "allianceId"
+    std::string allianceLang;       ///< "allianceLang": text key of the alliance's language
+    std::string applicantName;      ///< "applicantName"
+    std::string applicantPic;       ///< "applicantPic"
+    std::string applicantId;        ///< "applicantId"
+    int applicantPower = 0;         ///< "applicantPower"
+    int officalType = 0;            ///< "officalType": the office applied for (type 32)
+    int teleportDeal = 0;           ///< a teleport invitation's "deal": 0 open
+    std::string inviteeUid;         ///< "inviteeUid"
+    std::string inviterUid;         ///< "inviterUid"
+    std::string inviteeName;        ///< "inviteeName"
+    std::string inviterName;        ///< "inviterName"
+    std::string message;            ///< "message": text key of the invitation's message
+    int targetPoint = 0;            ///< "targetPoint": the tile the city would move to
+};
 
 // One mail of the mail box as the server describes it: its kind and channel, sender, times,
 // reward state, the shown title and contents, a conversation's messages and, for battle reports,
@@ -126,27 +152,11 @@ public:
     std::string missileId;                         ///< "missileId"
     HVRSafeObject<engine::Array> searchResults;    ///< HVRMonsterSearchResultInfo of a cave search
 
-    // --- invitations and applications ---
-    int curMember = 0;              ///< "curMember"
-    int maxMember = 0;              ///< "maxMember"
-    int fightpower = 0;             ///< "fightpower"
-    std::string leaderName;         ///< "learderName"
-    std::string allianceName;       ///< "alliancename"
-    std::string iconAlliance;       ///< "iconAlliance": the flag's picture name without ".png"
-    std::string allianceId;         ///< "allianceId"
-    std::string allianceLang;       ///< "allianceLang": text key of the alliance's language
-    std::string applicantName;      ///< "applicantName"
-    std::string applicantPic;       ///< "applicantPic"
-    std::string applicantId;        ///< "applicantId"
-    int applicantPower = 0;         ///< "applicantPower"
-    int officalType = 0;            ///< "officalType": the office applied for (type 32)
-    int teleportDeal = 0;           ///< a teleport invitation's "deal": 0 open
-    std::string inviteeUid;         ///< "inviteeUid"
-    std::string inviterUid;         ///< "inviterUid"
-    std::string inviteeName;        ///< "inviteeName"
-    std::string inviterName;        ///< "inviterName"
-    std::string message;            ///< "message": text key of the invitation's message
-    int targetPoint = 0;            ///< "targetPoint": the tile the city would move to
+    // --- invitations and applications (HVRMailInviteFields, made on first use) ---
+    // The fields to fill; a record without them gets them empty.
+    HVRMailInviteFields& invite();
+    // The fields as held; the empty ones for a record that has none.
+    const HVRMailInviteFields& invite() const;
 
     // --- a conversation ---
     std::string unsentText;         ///< typed in the conversation view and not sent
@@ -168,4 +178,6 @@ public:
 
 private:
     void resetBattlePart();
+
+    std::unique_ptr<HVRMailInviteFields> m_invite;  ///< null until invite() first fills it
 };

@@ -270,9 +270,12 @@ private:
             for (;;) {
                 skipBlanks();
                 if (_p >= _end || *_p != '"') return fail("a key was expected");
-                std::string_view keyText;
-                if (!string(keyText)) return false;
-                std::string key(keyText);
+                std::string_view key;
+                if (!string(key)) return false;
+                // The key is staged at once (a decoded key's view lasts only to the next string);
+                // its value follows.
+                const size_t at = _entries.size();
+                _entries.emplace_back(std::string(key), nullptr);
                 skipBlanks();
                 if (_p >= _end || *_p != ':') return fail("a colon was expected");
                 ++_p;
@@ -280,7 +283,7 @@ private:
                 Ref* item = nullptr;
                 if (!value(item, depth)) return false;
                 sawNull = sawNull || !item;
-                _entries.emplace_back(std::move(key), item);
+                _entries[at].second = item;
                 skipBlanks();
                 if (_p < _end && *_p == ',') {
                     ++_p;
@@ -293,8 +296,14 @@ private:
                 return fail("a comma or a closing brace was expected");
             }
         }
-        if (sawNull) settleRepeatedKeys(mark);
         auto* dictionary = new Dictionary();
+        out = dictionary;
+        if (!sawNull && distinctKeys(mark)) {
+            dictionary->adoptDistinct(_entries.begin() + static_cast<long>(mark), _entries.end());
+            _entries.resize(mark);
+            return true;
+        }
+        if (sawNull) settleRepeatedKeys(mark);
         size_t keys = 0;
         for (size_t i = mark; i < _entries.size(); ++i) keys += _entries[i].second != nullptr;
         dictionary->reserve(keys);
@@ -305,7 +314,20 @@ private:
             entry.second->release();
         }
         _entries.resize(mark);
-        out = dictionary;
+        return true;
+    }
+
+    // The keys from mark on are all different; false for more than a small dictionary's keys,
+    // which are not compared.
+    bool distinctKeys(size_t mark) const {
+        if (_entries.size() - mark > Dictionary::kLinearLimit) return false;
+        for (size_t i = mark + 1; i < _entries.size(); ++i) {
+            const std::string& key = _entries[i].first;
+            for (size_t j = mark; j < i; ++j) {
+                const std::string& earlier = _entries[j].first;
+                if (earlier.size() == key.size() && std::memcmp(earlier.data(), key.data(), key.size()) == 0) return false;
+            }
+        }
         return true;
     }
 

@@ -1,6 +1,7 @@
 #include "base/Values.h"
 
 #include <algorithm>
+#include <cassert>
 #include <climits>
 #include <cstdarg>
 #include <cstdlib>
@@ -438,6 +439,17 @@ void Dictionary::removeAllObjects() {
     }
     for (Entry& entry : entries)
         if (entry.second) entry.second->release();
+}
+
+void Dictionary::adoptDistinct(std::vector<Entry>::iterator first, std::vector<Entry>::iterator last) {
+    assert(_entries.empty() && "adoptDistinct into a dictionary that holds keys");
+    _entries.reserve(static_cast<size_t>(last - first));
+    for (; first != last; ++first) {
+        _keyBits |= keyBit(first->first);
+        _entries.emplace_back(std::move(first->first), first->second);
+        first->second = nullptr;
+    }
+    if (_entries.size() > kLinearLimit) rebuildIndex(_entries.size());
 }
 
 void Dictionary::reserve(size_t keys) {

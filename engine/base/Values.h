@@ -193,6 +193,9 @@ public:
     void removeAllObjects();
     // Room for that many keys without growing.
     void reserve(size_t keys);
+    // Moves the entries in, in their order, into an empty dictionary, which takes over their values'
+    // references (each entry is left without its value); for a builder whose keys are known distinct.
+    void adoptDistinct(std::vector<Entry>::iterator first, std::vector<Entry>::iterator last);
 
     const_iterator begin() const { return const_iterator(&_entries, 0); }
     const_iterator end() const { return const_iterator(&_entries, _entries.size()); }

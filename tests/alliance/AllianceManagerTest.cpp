@@ -210,9 +210,9 @@ TEST_F(AllianceManagerTest, EndingATeleportDealsWithTheInvitationMailOnly) {
     manager()->endTeleport("m-26");
     manager()->endTeleport("m-2");
     manager()->endTeleport("m-missing");
-    EXPECT_EQ(data()->mails.at("m-26")->teleportDeal, 1) << "the invitation's own answer";
+    EXPECT_EQ(data()->mails.at("m-26")->invite().teleportDeal, 1) << "the invitation's own answer";
     EXPECT_EQ(data()->mails.at("m-26")->deal, 0) << "an alliance mail's answer is another field";
-    EXPECT_EQ(data()->mails.at("m-2")->teleportDeal, 0);
+    EXPECT_EQ(data()->mails.at("m-2")->invite().teleportDeal, 0);
     EXPECT_EQ(data()->mails.count("m-missing"), 0u);
 }
 

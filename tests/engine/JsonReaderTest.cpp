@@ -132,6 +132,41 @@ TEST_F(JsonReaderTest, EveryPlaceOfAStringReadsItsSpecialBytes) {
     }
 }
 
+// Objects up to and past the size searched without an index: every key read is found by a look-up,
+// a key it lacks (of the same length, or a prefix) is not, and a repeated key of the same length
+// as others keeps its first place and its last value.
+TEST_F(JsonReaderTest, ObjectsAroundTheSmallSizeFindTheirKeysAndSettleRepeatedOnes) {
+    for (size_t keys = 1; keys <= Dictionary::kLinearLimit + 2; ++keys) {
+        for (const bool repeated : {false, true}) {
+            std::string text = "{";
+            std::string shown = "{";
+            for (size_t i = 0; i < keys; ++i) {
+                const std::string key = "k" + std::to_string(i % 10);
+                text += (i ? ",\"" : "\"") + key + "\":\"" + std::to_string(i) + "\"";
+                const std::string value = repeated && i == 0 ? "last" : std::to_string(i);
+                shown += (i ? "," : "") + key + ":\"" + value + "\"";
+            }
+            if (repeated) text += ",\"k0\":\"last\"";
+            text += "}";
+            shown += "}";
+            SCOPED_TRACE(text);
+            EXPECT_EQ(readAndShow(text), shown);
+            Dictionary* tree = readJsonObject(text.data(), text.size(), 8);
+            ASSERT_NE(tree, nullptr);
+            EXPECT_EQ(tree->count(), keys);
+            for (size_t i = 0; i < keys; ++i) {
+                auto* value = dynamic_cast<String*>(tree->objectForKey("k" + std::to_string(i)));
+                ASSERT_NE(value, nullptr) << i;
+                EXPECT_EQ(value->getString(), repeated && i == 0 ? "last" : std::to_string(i));
+            }
+            EXPECT_EQ(tree->objectForKey("kx"), nullptr);
+            EXPECT_EQ(tree->objectForKey("k"), nullptr);
+            EXPECT_EQ(tree->objectForKey("k00"), nullptr);
+            tree->release();
+        }
+    }
+}
+
 TEST_F(JsonReaderTest, TextsThatAreNotOneObjectWithinTheDepthAreRefused) {
     const size_t pooled = AutoreleasePool::getInstance()->size();
     const std::string refused[] = {

@@ -222,16 +222,16 @@ TEST_F(MailContentsTest, ScoutCaveAndAllianceMails) {
     HVRMailInfo* apply = heldOfType("a-25", 25);
     mails()->refreshAllianceApplyContnet("a-25", message({{"applicantName", "Cy"}, {"contents", "k|133019|2"}}));
     EXPECT_EQ(apply->contentText, "k|133019|2") << "the contents text as built";
-    EXPECT_EQ(apply->applicantName, "Cy");
+    EXPECT_EQ(apply->invite().applicantName, "Cy");
 
     HVRMailInfo* teleport = heldOfType("a-26", 26);
     mails()->refreshInviteTeleportContent("a-26", message({{"deal", "1"}, {"pic", ""}, {"targetPoint", "9"}}));
-    EXPECT_EQ(teleport->teleportDeal, 1);
+    EXPECT_EQ(teleport->invite().teleportDeal, 1);
     EXPECT_EQ(teleport->pic, "g044");
     mails()->refreshInviteTeleportContent("a-26", message({{"inviterName", "Di"}}));
-    EXPECT_EQ(teleport->teleportDeal, 1) << "kept without deal";
-    EXPECT_EQ(teleport->targetPoint, 9);
-    EXPECT_EQ(teleport->inviterName, "Di");
+    EXPECT_EQ(teleport->invite().teleportDeal, 1) << "kept without deal";
+    EXPECT_EQ(teleport->invite().targetPoint, 9);
+    EXPECT_EQ(teleport->invite().inviterName, "Di");
 }
 
 }  // namespace

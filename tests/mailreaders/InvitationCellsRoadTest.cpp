@@ -43,9 +43,9 @@ protected:
         for (const auto& [key, value] : extra.items()) fields[key] = value;
         HVRMailInfo* record = heldRead(fields, "Come and join");
         // What the invitation's detail holds.
-        record->inviterName = "Nia";
-        record->message = "115291";
-        record->targetPoint = fields.contains("targetPoint") ? std::stoi(fields["targetPoint"].get<std::string>()) : 0;
+        record->invite().inviterName = "Nia";
+        record->invite().message = "115291";
+        record->invite().targetPoint = fields.contains("targetPoint") ? std::stoi(fields["targetPoint"].get<std::string>()) : 0;
         return record;
     }
     template <typename Cell>
@@ -95,8 +95,8 @@ TEST_F(InvitationCellsRoadTest, TheAllianceCardFallsBackToTheAngelFlagAndTheUnkn
     for (const auto& c : cases) {
         SCOPED_TRACE(c.frame);
         HVRMailInfo* record = invitation("card-" + std::to_string(n++), 17);
-        record->iconAlliance = c.icon;
-        record->allianceLang = c.language;
+        record->invite().iconAlliance = c.icon;
+        record->invite().allianceLang = c.language;
         auto* cell = cellOf<MailAllianceInviteCell>(record);
         ASSERT_NE(cell, nullptr);
         EXPECT_EQ(frameName(cell->getFlag()), c.frame);
@@ -164,7 +164,7 @@ TEST_F(InvitationCellsRoadTest, RefusalsSendTheirCommandAndMarkTheMailOnSuccess)
 
     joinAlliance(4);
     HVRMailInfo* applied = invitation("rf-2", 25);
-    applied->applicantId = "u-41";
+    applied->invite().applicantId = "u-41";
     auto* application = cellOf<MailAllianceInviteCell>(applied);
     ASSERT_NE(application, nullptr);
     server.setReply("al.refuseapply", {{"errorCode", "E100001"}});
@@ -190,7 +190,7 @@ TEST_F(InvitationCellsRoadTest, ARefusedTeleportIsAnsweredAndStaysDisabledOnReop
     ASSERT_TRUE(waitFor("al.invite.move.refuse", 1));
     EXPECT_EQ(lastSent("al.invite.move.refuse"), (json{{"mailId", "tp-1"}}));
     EXPECT_EQ(shownHintText(), "115292");
-    EXPECT_EQ(record->teleportDeal, 1);
+    EXPECT_EQ(record->invite().teleportDeal, 1);
 
     HVRDialogController::getInstance()->removeAllDialog();
     step();
@@ -216,14 +216,14 @@ TEST_F(InvitationCellsRoadTest, TheTeleportRefusalsErrorReachesTheFailCallbackWi
     server.setReply("al.invite.move.refuse", {{"errorCode", "E100001"}});
     cell->onRefuseBtnClick();
     ASSERT_TRUE(waitFor("al.invite.move.refuse", 3));
-    EXPECT_EQ(record->teleportDeal, 0);
+    EXPECT_EQ(record->invite().teleportDeal, 0);
 }
 
 TEST_F(InvitationCellsRoadTest, AcceptingATeleportOutsideTheWorldGoesThereAtTheTargetTile) {
     const std::string key = data()->playerInfo.uid + "isFirstPop";
     UserDefault::getInstance()->setBoolForKey(key.c_str(), false);
     HVRMailInfo* record = invitation("tp-4", 26, {{"inviterName", "Nia"}, {"message", "115291"}, {"targetPoint", "721801"}});
-    ASSERT_EQ(record->targetPoint, 721801);
+    ASSERT_EQ(record->invite().targetPoint, 721801);
     auto* cell = cellOf<MailInviteTeleCell>(record);
     ASSERT_NE(cell, nullptr);
     cell->onAcceptBtnClick();

@@ -249,7 +249,7 @@ TEST_F(ReaderRoadTest, AFailedRewardGivesTheButtonBackAndASuccessRebuildsTheRead
 
 TEST_F(ReaderRoadTest, AnOfficeAnswerMarksTheMailOnlyOnSuccess) {
     HVRMailInfo* record = heldRead(mailFields("o-1", 32, {{"rewardStatus", "0"}, {"allianceId", "al-7"}}), "apply");
-    record->officalType = 2;
+    record->invite().officalType = 2;
     MailReadPopUpView* view = openReader(record, 1);
     ASSERT_NE(view, nullptr);
     HVRSafeObject<MailReadPopUpView> keep(view);

@@ -35,15 +35,16 @@ void setLabel(HVRLabel* label, const std::string& value) {
 
 Sprite* fillMailAllianceCard(const HVRMailInfo& mail, HVRLabel* members, HVRLabel* name, HVRLabel* leader,
                              HVRLabel* power, HVRLabel* description, HVRLabel* language, Node* flagNode) {
-    setLabel(members, std::to_string(mail.curMember) + "/" + std::to_string(mail.maxMember));
-    setLabel(name, mail.allianceName);
-    setLabel(leader, mail.leaderName);
-    setLabel(power, std::to_string(mail.fightpower));
+    const HVRMailInviteFields& invite = mail.invite();
+    setLabel(members, std::to_string(invite.curMember) + "/" + std::to_string(invite.maxMember));
+    setLabel(name, invite.allianceName);
+    setLabel(leader, invite.leaderName);
+    setLabel(power, std::to_string(invite.fightpower));
     setLabel(description, mail.contentText);
-    setLabel(language, mail.allianceLang.empty() ? text("115600") : text(mail.allianceLang));
+    setLabel(language, invite.allianceLang.empty() ? text("115600") : text(invite.allianceLang));
     if (!flagNode) return nullptr;
     flagNode->removeAllChildren();
-    Sprite* flag = HVRLoadSprite::createSprite(mail.iconAlliance.empty() ? "Angel_1.png" : mail.iconAlliance + ".png");
+    Sprite* flag = HVRLoadSprite::createSprite(invite.iconAlliance.empty() ? "Angel_1.png" : invite.iconAlliance + ".png");
     if (flag) flagNode->addChild(flag);
     return flag;
 }
@@ -84,7 +85,7 @@ void MailAllianceInviteCell::setData() {
         if (m_inviteNode) m_inviteNode->setVisible(false);
         if (m_applyNode) m_applyNode->setVisible(true);
         if (m_moveNode) m_moveNode->setPositionY(600);
-        setLabel(m_powerValue.get(), std::to_string(mail.applicantPower));
+        setLabel(m_powerValue.get(), std::to_string(mail.invite().applicantPower));
         setLabel(m_allianceDesText.get(), mail.contentText);
         HVRCommonUtils::setButtonTitle(m_refuseAllianceBtn.get(), text("115045"));
         HVRCommonUtils::setButtonTitle(m_joinAllianceBtn.get(), text("115044"));
@@ -117,7 +118,7 @@ void MailAllianceInviteCell::onExit() {
 Node* MailAllianceInviteCell::touchTarget(Touch* touch) const {
     if (m_mail->type == 17 && !invitePlayer().isInAlliance() && m_flag && isTouchInside(m_flag.get(), touch))
         return m_flag.get();
-    if (m_mail->type == 25 && !m_mail->applicantId.empty() && m_clickNode1 && isTouchInside(m_clickNode1.get(), touch))
+    if (m_mail->type == 25 && !m_mail->invite().applicantId.empty() && m_clickNode1 && isTouchInside(m_clickNode1.get(), touch))
         return m_clickNode1.get();
     return nullptr;
 }
@@ -133,11 +134,11 @@ void MailAllianceInviteCell::onTouchEnded(Touch* touch, Event*) {
     if (!began || touchTarget(touch) != began) return;
     HVRDialogController* dialogs = HVRDialogController::getInstance();
     if (began == m_clickNode1.get()) {
-        HVRRoleInfoDlg::createInfoByUid(m_mail->applicantId);
+        HVRRoleInfoDlg::createInfoByUid(m_mail->invite().applicantId);
         return;
     }
     const auto& known = HVRAllianceManager::getInstance()->allianceList;
-    const auto found = known.find(m_mail->allianceId);
+    const auto found = known.find(m_mail->invite().allianceId);
     HVRBaseDialog* page = nullptr;
     if (found != known.end() && found->second)
         page = HVRCheckAllianceInfoDlg::create(*found->second);
@@ -178,7 +179,7 @@ void MailAllianceInviteCell::onJoinAllianceBtnClick(Ref*, Control::EventType) {
     if (!HVRMailController::getInstance()->refreshHeldMail(m_mail) || m_mail->deal != 0) return;
     HVRMailInfo* mail = m_mail.get();
     if (mail->type == 25) {
-        sendAnswer(new AcceptAllianceApplyCommand(mail->applicantId, mail->uid), false);
+        sendAnswer(new AcceptAllianceApplyCommand(mail->invite().applicantId, mail->uid), false);
         HVRDialogController::getInstance()->goBackDialog(nullptr);
         return;
     }
@@ -205,7 +206,7 @@ void MailAllianceInviteCell::onRefuseAllianceBtnClick(Ref*, Control::EventType) 
     if (!HVRMailController::getInstance()->refreshHeldMail(m_mail) || m_mail->deal != 0) return;
     HVRMailInfo* mail = m_mail.get();
     if (mail->type == 25)
-        sendAnswer(new RefuseAllianceApplyCommand(mail->applicantId, mail->uid), false);
+        sendAnswer(new RefuseAllianceApplyCommand(mail->invite().applicantId, mail->uid), false);
     else
         sendAnswer(new RefuseInviteCommand(mail->uid), true);
     HVRDialogController::getInstance()->goBackDialog(nullptr);

@@ -59,11 +59,11 @@ void MailAllianceKickCell::onTouchEnded(Touch* touch, Event*) {
     if (!began || !m_flag || !isTouchInside(m_flag.get(), touch)) return;
     HVRPlayerInfo& player = HVRGlobalData::shared()->playerInfo;
     const auto& known = HVRAllianceManager::getInstance()->allianceList;
-    const auto found = known.find(m_mail->allianceId);
+    const auto found = known.find(m_mail->invite().allianceId);
     HVRBaseDialog* page = nullptr;
     if (found == known.end() || !found->second)
         page = HVRJoinAllianceDlg::create(11);
-    else if (player.isInAlliance() && player.getAllianceId() == m_mail->allianceId)
+    else if (player.isInAlliance() && player.getAllianceId() == m_mail->invite().allianceId)
         page = HVRAllianceInfoDlg::create(&player.allianceInfo);
     else
         page = HVRCheckAllianceInfoDlg::create(*found->second);

@@ -44,11 +44,11 @@ bool MailInviteTeleCell::initCell(HVRMailInfo* mail) {
 
 void MailInviteTeleCell::setData() {
     const HVRMailInfo& mail = *m_mail;
-    if (m_desText) m_desText->setString(text(mail.message, {mail.inviterName}));
+    if (m_desText) m_desText->setString(text(mail.invite().message, {mail.invite().inviterName}));
     if (m_btnNode && m_desText) m_btnNode->setPositionY(-m_desText->getContentSize().height - 50);
     HVRCommonUtils::setButtonTitle(m_refuseBtn.get(), text("103742"));
     HVRCommonUtils::setButtonTitle(m_acceptBtn.get(), text("115290"));
-    setButtonsEnabled(mail.teleportDeal == 0);
+    setButtonsEnabled(mail.invite().teleportDeal == 0);
 }
 
 void MailInviteTeleCell::setButtonsEnabled(bool enabled) {
@@ -102,20 +102,20 @@ void MailInviteTeleCell::moveTo(int tileIndex, bool firstPop) {
 void MailInviteTeleCell::onAcceptBtnClick(Ref*, Control::EventType) {
     removeWaitInterface();
     // A mail gone from the box, or answered, is shown, not acted on.
-    if (!HVRMailController::getInstance()->refreshHeldMail(m_mail) || m_mail->teleportDeal != 0) return;
+    if (!HVRMailController::getInstance()->refreshHeldMail(m_mail) || m_mail->invite().teleportDeal != 0) return;
     AutoSafeRef keep(this);
-    moveTo(m_mail->targetPoint, true);
+    moveTo(m_mail->invite().targetPoint, true);
 }
 
 void MailInviteTeleCell::onRefuseBtnClick(Ref*, Control::EventType) {
     HVRDialogController* dialogs = HVRDialogController::getInstance();
-    if (dialogs->isBusy() || !HVRMailController::getInstance()->refreshHeldMail(m_mail) || m_mail->teleportDeal != 0)
+    if (dialogs->isBusy() || !HVRMailController::getInstance()->refreshHeldMail(m_mail) || m_mail->invite().teleportDeal != 0)
         return;
     auto* command = new RefuseTeleportCommand(m_mail->uid);
     HVRSafeObject<HVRMailInfo> mail = m_mail;
     command->setSuccessCallback(CallFuncO::create(
             [mail](Ref*) {
-                mail->teleportDeal = 1;
+                mail->invite().teleportDeal = 1;
                 HVRCommonUtils::flyHint("", "", text("115292"));
             },
             nullptr));
@@ -136,7 +136,7 @@ void MailInviteTeleCell::afterGetNearestPoint(Ref* object) {
         return;
     }
     AutoSafeRef keep(this);
-    moveTo(R::has(params, "point") ? R::getInt(params, "point") : m_mail->targetPoint, false);
+    moveTo(R::has(params, "point") ? R::getInt(params, "point") : m_mail->invite().targetPoint, false);
 }
 
 SelectorResolver::MenuItemHandler MailInviteTeleCell::onResolveCCBCCMenuItemSelector(Ref*, const std::string&) {

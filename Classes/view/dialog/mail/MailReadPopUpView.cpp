@@ -694,7 +694,7 @@ void MailReadPopUpView::onAgreeBtnClick(Ref* sender, Control::EventType) {
     const int operation = sender == m_refBtn.get() ? 2 : 1;
     const HVRMailInfo& mail = *m_mail;
     auto* command =
-            new AllianceProcessOfficalCommand(mail.allianceId, operation, mail.officalType, mail.fromUid, mail.uid);
+            new AllianceProcessOfficalCommand(mail.invite().allianceId, operation, mail.invite().officalType, mail.fromUid, mail.uid);
     HVRSafeObject<HVRMailInfo> held = m_mail;
     command->setSuccessCallback(onRecordThenView([held] { held->rewardStatus = 1; },
                                                  m_alive.callback([](MailReadPopUpView* view, Ref*) {

@@ -23,13 +23,13 @@ HVRMailInfo* sampleMail(int type) {
     mail->fromUid = "u-herald";
     mail->title = "Tidings";
     mail->contentText = "Read <a href=\"https://example.org/news\">the news</a>.";
-    mail->allianceName = "Iron Ford";
-    mail->allianceId = "al-9";
-    mail->curMember = 20;
-    mail->maxMember = 50;
-    mail->message = "115291";
-    mail->inviterName = "Herald";
-    mail->targetPoint = 721801;
+    mail->invite().allianceName = "Iron Ford";
+    mail->invite().allianceId = "al-9";
+    mail->invite().curMember = 20;
+    mail->invite().maxMember = 50;
+    mail->invite().message = "115291";
+    mail->invite().inviterName = "Herald";
+    mail->invite().targetPoint = 721801;
     return mail;
 }
 
