@@ -1,6 +1,7 @@
 #include "Ext/GUI/CCBLoadFile.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 
 #include "Ext/GUI/CCBCustomLoaders.h"
@@ -16,6 +17,10 @@ using namespace engine;
 namespace {
 
 bool s_loadersRegistered = false;
+
+constexpr char kFolder[] = "ccbi/";
+constexpr char kExtension[] = ".ccbi";
+constexpr size_t kExtensionLength = sizeof kExtension - 1;
 
 void registerLoaders(NodeLoaderLibrary* library) {
     library->registerNodeLoader("HVRModelLayer", CCBCustomLayerLoader<HVRModelLayer>::loader());
@@ -44,8 +49,14 @@ Node* CCBLoadFile(const char* name, Node* parent, Ref* owner, bool flag) {
     // The reader stays ours until this call ends, even if a callback drains the pool.
     reader->retain();
 
-    const std::string fileName(name);
-    const std::string path = FileUtils::getInstance()->isAbsolutePath(fileName) ? fileName : "ccbi/" + fileName;
+    // "ccbi/<name>.ccbi" made in one string: the reader adds no extension of its own.
+    const size_t length = std::strlen(name);
+    const bool hasExtension = length >= kExtensionLength && std::strcmp(name + length - kExtensionLength, kExtension) == 0;
+    std::string path;
+    path.reserve(sizeof kFolder - 1 + length + kExtensionLength);
+    path.append(name, length);
+    if (!FileUtils::getInstance()->isAbsolutePath(path)) path.insert(0, kFolder);
+    if (!hasExtension) path.append(kExtension, kExtensionLength);
     Node* root = reader->readNodeGraphFromFile(path, owner, Director::getInstance()->getWinSize());
 
     if (owner) {
