@@ -290,9 +290,10 @@ Node* LayoutReader::readNodeGraphFromFile(const std::string& path, Ref* owner) {
 
 Node* LayoutReader::readNodeGraphFromFile(const std::string& path, Ref* owner, const Size& parentSize) {
     reset();
-    _fileName = endsWith(path, kExtension) ? path : path + kExtension;
+    _fileName = path;
+    if (!endsWith(path, kExtension)) _fileName += kExtension;
     LayoutDocuments::Read read;
-    if (_fileName.size() != std::string(kExtension).size()) {
+    if (_fileName.size() != std::char_traits<char>::length(kExtension)) {
         // The file's place and its kept document are asked in one look.
         const FileWatch::Look look;
         struct stat seen {};
