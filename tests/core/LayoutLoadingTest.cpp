@@ -426,4 +426,30 @@ TEST_F(ButtonTitleTest, ShrinkCountsFromTheCurrentSize) {
     EXPECT_FLOAT_EQ(titleSize(made), 16);
 }
 
+TEST_F(ButtonTitleTest, TheTextIsMeasuredUnboxedAtTheWholeSize) {
+    // The title label's own box or a fraction of its size changes what it shows, not the fit.
+    struct Case {
+        const char* what;
+        float fontSize;
+        Size dimensions;
+        float maxLineWidth;
+        float size;
+    } cases[] = {
+        {"plain", 20, Size::ZERO, 0, 16},              // 300 wide at 20: 240 / 300 of 20
+        {"a fraction of a size", 20.5f, Size::ZERO, 0, 16},  // measured at 20, as whole sizes are
+        {"a box of its own", 20, Size(100, 0), 0, 16},  // wrapped into 100, measured on one line
+        {"a box height", 20, Size(0, 200), 0, 16},
+        {"a line width", 20, Size::ZERO, 100, 16},
+    };
+    for (const Case& c : cases) {
+        ControlButton* made = button(Size(240, 100));
+        made->setTitleTTFSizeForState(c.fontSize, Control::State::NORMAL);
+        Label* label = made->getTitleLabelForState(Control::State::NORMAL);
+        label->setDimensions(c.dimensions);
+        if (c.maxLineWidth > 0) label->setMaxLineWidth(c.maxLineWidth);
+        setButtonTitle(made, std::string(30, 'a').c_str(), 1, 1, false);
+        EXPECT_FLOAT_EQ(titleSize(made), c.size) << c.what;
+    }
+}
+
 }  // namespace

@@ -67,10 +67,16 @@ public:
 
     LayoutReader* reader() const { return _reader; }
     std::string& path() { return *_path; }
-    // The load and its manager are handed out: the reader is let go (the kept one emptied).
+    // The load and its manager are handed out: the reader is let go (the kept one emptied). The
+    // manager stays until the pool drains, as it did with a reader of its own in the pool: owners
+    // hold it without a reference.
     void done() {
         if (!_reader) return;
         if (_kept) {
+            if (AnimationManager* manager = _reader->getAnimationManager()) {
+                manager->retain();
+                manager->autorelease();
+            }
             _reader->clear();
             t_loads.busy = false;
         } else {
@@ -114,7 +120,8 @@ Node* CCBLoadFile(const char* name, Node* parent, Ref* owner, bool flag) {
 
     // "ccbi/<name>.ccbi" made in one string: the reader adds no extension of its own.
     const size_t length = std::strlen(name);
-    const bool hasExtension = length >= kExtensionLength && std::strcmp(name + length - kExtensionLength, kExtension) == 0;
+    const bool hasExtension =
+        length >= kExtensionLength && std::strcmp(name + length - kExtensionLength, kExtension) == 0;
     std::string& path = use.path();
     path.assign(name, length);
     if (!FileUtils::getInstance()->isAbsolutePath(path)) path.insert(0, kFolder);
@@ -126,8 +133,8 @@ Node* CCBLoadFile(const char* name, Node* parent, Ref* owner, bool flag) {
         if (auto* aniLayer = cachedCast<HVRAniLayer>(owner))
             aniLayer->setAnimationManager(reader->getAnimationManager());
     }
-    use.done();
     if (root && parent) parent->addChild(root);
+    use.done();
     return root;
 }
 
@@ -148,7 +155,13 @@ void setButtonTitle(ControlButton* button, const char* text, float widthFactor, 
         const int baseSize = static_cast<int>(label->getSystemFontSize());
         float scale = std::min(widthFactor, heightFactor);
         if (!scaleByFactorsOnly) {
-            const Size rendered = Label::measureText(title, static_cast<float>(baseSize));
+            // The label holding the title at that size, unboxed, measured it already.
+            const bool measured = label->getLabelType() == Label::Type::SYSTEM_FONT &&
+                                  label->getSystemFontSize() == static_cast<float>(baseSize) &&
+                                  label->getDimensions().width <= 0 && label->getDimensions().height <= 0 &&
+                                  label->getMaxLineWidth() <= 0 && label->getString() == title;
+            const Size rendered =
+                measured ? label->getContentSize() : Label::measureText(title, static_cast<float>(baseSize));
             // Nothing rendered (an empty title) has nothing to fit.
             scale = rendered.width > 0 && rendered.height > 0
                         ? std::min(areaWidth / rendered.width, areaHeight / rendered.height)
