@@ -48,8 +48,8 @@ bool LabelLoader::onHandleProperty(Node* node, const std::string& name, const La
     float number = 0;
     Size size;
     if (layoutNameIs(name, "text") || layoutNameIs(name, "string")) {
-        if (LayoutValue::toString(value, text))
-            label->setString(text);
+        if (const std::string* shown = LayoutValue::text(value))
+            label->setString(*shown);
         else
             reader->reportBadProperty(node, name, "expects text");
     } else if (layoutNameIs(name, "font") || layoutNameIs(name, "fontName")) {

@@ -56,6 +56,7 @@ struct LayoutPlan {
     uint64_t generation = 0;
     bool findsNodes = false;  ///< the document has tracks
     bool loads = false;       ///< false: the document fails a load; it is walked each time
+    size_t members = 0;       ///< nodes with a member name
     std::vector<PlanNode> nodes;
 };
 
@@ -202,6 +203,7 @@ bool planNode(const LayoutJson& json, int depth, NodeLoaderLibrary* library, Lay
     if (entry.children && !entry.children->is_array()) return false;
     if (entry.children && entry.children->empty()) entry.children = nullptr;
     const LayoutJson* children = entry.children;
+    if (entry.member) ++plan.members;
     plan.nodes.push_back(entry);
     if (children)
         for (const LayoutJson& child : *children)
@@ -288,9 +290,10 @@ Node* LayoutReader::readNodeGraphFromFile(const std::string& path, Ref* owner) {
 
 Node* LayoutReader::readNodeGraphFromFile(const std::string& path, Ref* owner, const Size& parentSize) {
     reset();
-    _fileName = endsWith(path, kExtension) ? path : path + kExtension;
+    _fileName = path;
+    if (!endsWith(path, kExtension)) _fileName += kExtension;
     LayoutDocuments::Read read;
-    if (_fileName.size() != std::string(kExtension).size()) {
+    if (_fileName.size() != std::char_traits<char>::length(kExtension)) {
         // The file's place and its kept document are asked in one look.
         const FileWatch::Look look;
         struct stat seen {};
@@ -371,6 +374,15 @@ Node* LayoutReader::load(const std::string& text, Ref* owner, const Size& parent
             // starts inside this one has its own answer and gives this one back.
             const FindsNodes findsNodes(plan ? plan->findsNodes : hasTracks(document));
             const FollowsPlan followsPlan(plan);
+            // A planned load knows how many members and nodes it keeps: room for them once.
+            if (plan) {
+                _members.reserve(plan->members);
+                if (plan->findsNodes) {
+                    _placements.reserve(plan->nodes.size());
+                    _memberNodes.reserve(plan->members);
+                    _namedNodes.reserve(plan->nodes.size());
+                }
+            }
             root = loadNode(*rootJson, nullptr, parentSize, 0);
             if (root) {
                 manager = AnimationManager::create();

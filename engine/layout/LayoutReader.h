@@ -107,6 +107,10 @@ public:
     // Unbound names go to the hook, or to the log without one.
     void setUnboundHook(UnboundHook hook) { _unboundHook = std::move(hook); }
 
+    // Lets go of the last load (its animation manager and the names it kept); the buffers stay
+    // for the next load of a reader that serves many.
+    void clear() { reset(); }
+
     // --- for loaders, during a load ---
     Ref* getOwner() const { return _owner; }
     // The file being read.

@@ -91,6 +91,10 @@ bool LayoutValue::toString(const LayoutJson& value, std::string& out) {
     return true;
 }
 
+const std::string* LayoutValue::text(const LayoutJson& value) {
+    return value.is_string() ? &value.get_ref<const std::string&>() : nullptr;
+}
+
 bool LayoutValue::toVec2(const LayoutJson& value, Vec2& out) {
     float v[2];
     if (!numbers(value, 2, v)) return false;

@@ -28,6 +28,8 @@ public:
     // A JSON boolean, or a number (0 is false).
     static bool toBool(const LayoutJson& value, bool& out);
     static bool toString(const LayoutJson& value, std::string& out);
+    // The text of a JSON string where the document keeps it (no copy), else null.
+    static const std::string* text(const LayoutJson& value);
     // [x, y]
     static bool toVec2(const LayoutJson& value, Vec2& out);
     // [width, height]

@@ -19,10 +19,10 @@ enum class Units {
 // The units a "positionType" or "sizeType" value names; points without one.
 Units unitsOf(const LayoutJson* units) {
     if (!units) return Units::Points;
-    std::string name;
-    if (!LayoutValue::toString(*units, name)) return Units::Invalid;
-    if (layoutNameIs(name, "points")) return Units::Points;
-    if (layoutNameIs(name, "percent")) return Units::Percent;
+    const std::string* name = LayoutValue::text(*units);
+    if (!name) return Units::Invalid;
+    if (layoutNameIs(*name, "points")) return Units::Points;
+    if (layoutNameIs(*name, "percent")) return Units::Percent;
     return Units::Invalid;
 }
 

@@ -21,14 +21,14 @@ bool Scale9SpriteLoader::onHandleProperty(Node* node, const std::string& name, c
     auto* sprite = nodeAs<Scale9Sprite>(node);
     if (!sprite) return NodeLoader::onHandleProperty(node, name, value, reader);
     if (layoutNameIs(name, "frame")) {
-        std::string frameName;
-        if (!LayoutValue::toString(value, frameName)) {
+        const std::string* frameName = LayoutValue::text(value);
+        if (!frameName) {
             reader->reportBadProperty(node, name, "expects a frame or image name");
-        } else if (!sprite->setSpriteFrame(frameName)) {  // a frame of the cache, under its own name
-            if (SpriteFrame* frame = SpriteLoader::spriteFrameNamed(frameName))
+        } else if (!sprite->setSpriteFrame(*frameName)) {  // a frame of the cache, under its own name
+            if (SpriteFrame* frame = SpriteLoader::spriteFrameNamed(*frameName))
                 sprite->setSpriteFrame(frame);
             else
-                reader->reportBadProperty(node, name, "missing frame \"" + frameName + "\"");
+                reader->reportBadProperty(node, name, "missing frame \"" + *frameName + "\"");
         }
     } else if (layoutNameIs(name, "preferredSize")) {
         Size size;

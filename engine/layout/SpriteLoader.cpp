@@ -27,14 +27,14 @@ bool SpriteLoader::onHandleProperty(Node* node, const std::string& name, const L
     auto* sprite = nodeAs<Sprite>(node);
     if (!sprite) return NodeLoader::onHandleProperty(node, name, value, reader);
     if (layoutNameIs(name, "frame")) {
-        std::string frameName;
-        if (!LayoutValue::toString(value, frameName)) {
+        const std::string* frameName = LayoutValue::text(value);
+        if (!frameName) {
             reader->reportBadProperty(node, name, "expects a frame or image name");
-        } else if (!sprite->setSpriteFrame(frameName)) {  // a frame of the cache, under its own name
-            if (SpriteFrame* frame = spriteFrameNamed(frameName))
+        } else if (!sprite->setSpriteFrame(*frameName)) {  // a frame of the cache, under its own name
+            if (SpriteFrame* frame = spriteFrameNamed(*frameName))
                 sprite->setSpriteFrame(frame);
             else
-                reader->reportBadProperty(node, name, "missing frame \"" + frameName + "\"");
+                reader->reportBadProperty(node, name, "missing frame \"" + *frameName + "\"");
         }
     } else if (layoutNameIs(name, "flipX") || layoutNameIs(name, "flipY")) {
         bool flipped = false;

@@ -261,6 +261,68 @@ TEST_F(LayoutLoadingTest, AnimatedOwnersReceiveTheManager) {
     EXPECT_NE(plain->m_title, nullptr);
 }
 
+// An owner whose first bound member starts a load of its own, as a screen that builds a part in
+// its binding does: the inner load runs while the outer one is under way.
+class NestingOwner : public AniNodeOwner {
+public:
+    static NestingOwner* create() {
+        auto* owner = new NestingOwner();
+        return autoreleasedOrNull(owner, owner->init());
+    }
+    bool onAssignCCBMemberVariable(Ref* target, const std::string& memberName, Node* node) override {
+        if (!inner && memberName == "m_title") {
+            inner = AniNodeOwner::create();
+            innerRoot = CCBLoadFile(kLayout, inner.get(), inner.get(), false);
+        }
+        return AniNodeOwner::onAssignCCBMemberVariable(target, memberName, node);
+    }
+    HVRSafeObject<AniNodeOwner> inner;
+    Node* innerRoot = nullptr;
+};
+
+TEST_F(LayoutLoadingTest, LoadsInsideALoadAreWholeAndApart) {
+    NestingOwner* outer = NestingOwner::create();
+    Node* outerRoot = CCBLoadFile(kLayout, outer, outer, false);
+    ASSERT_NE(outerRoot, nullptr);
+    ASSERT_NE(outer->inner, nullptr);
+    ASSERT_NE(outer->innerRoot, nullptr);
+    AniNodeOwner* inner = outer->inner.get();
+    EXPECT_EQ(outer->innerRoot->getParent(), inner);
+    EXPECT_EQ(outerRoot->getParent(), outer);
+
+    // Each load bound its own owner's members, from its own nodes, and handed its own manager.
+    for (AniNodeOwner* owner : {static_cast<AniNodeOwner*>(outer), inner}) {
+        Node* root = owner == inner ? outer->innerRoot : outerRoot;
+        ASSERT_NE(owner->m_title, nullptr);
+        EXPECT_EQ(owner->m_title->getParent(), root);
+        EXPECT_NE(owner->m_okBtn, nullptr);
+        EXPECT_NE(owner->m_modalColor, nullptr);
+        ASSERT_NE(owner->getAnimationManager(), nullptr);
+        EXPECT_EQ(owner->getAnimationManager(), root->getUserObject());
+        EXPECT_EQ(owner->getAnimationManager()->getRootNode(), root);
+    }
+    EXPECT_NE(outer->getAnimationManager(), inner->getAnimationManager());
+    EXPECT_NE(outer->m_title, inner->m_title);
+
+    // A load after them starts afresh: nothing of theirs carries over.
+    NodeOwner* next = NodeOwner::create();
+    Node* nextRoot = CCBLoadFile(kLayout, next, next, false);
+    ASSERT_NE(nextRoot, nullptr);
+    ASSERT_NE(next->m_title, nullptr);
+    EXPECT_EQ(next->m_title->getParent(), nextRoot);
+    EXPECT_NE(nextRoot->getUserObject(), outerRoot->getUserObject());
+}
+
+TEST_F(LayoutLoadingTest, TheManagerStaysWithItsRootOnceThePoolDrains) {
+    HVRSafeObject<Node> root(CCBLoadFile(kLayout, nullptr, nullptr, false));
+    ASSERT_NE(root, nullptr);
+    AutoreleasePool::getInstance()->clear();
+    auto* manager = dynamic_cast<AnimationManager*>(root->getUserObject());
+    ASSERT_NE(manager, nullptr);
+    EXPECT_EQ(manager->getRootNode(), root.get());
+    EXPECT_TRUE(manager->runAnimationsForSequenceNamed("Default Timeline"));
+}
+
 TEST_F(LayoutLoadingTest, EditBoxNodesAreControlButtons) {
     NodeOwner* owner = NodeOwner::create();
     ASSERT_NE(CCBLoadFile(kLayout, owner, owner, false), nullptr);
@@ -362,6 +424,32 @@ TEST_F(ButtonTitleTest, ShrinkCountsFromTheCurrentSize) {
     made->setTitleTTFSizeForState(20, Control::State::NORMAL);
     setButtonTitle(made, std::string(30, 'a').c_str(), 1, 1, false);  // 300 wide at 20
     EXPECT_FLOAT_EQ(titleSize(made), 16);
+}
+
+TEST_F(ButtonTitleTest, TheTextIsMeasuredUnboxedAtTheWholeSize) {
+    // The title label's own box or a fraction of its size changes what it shows, not the fit.
+    struct Case {
+        const char* what;
+        float fontSize;
+        Size dimensions;
+        float maxLineWidth;
+        float size;
+    } cases[] = {
+        {"plain", 20, Size::ZERO, 0, 16},              // 300 wide at 20: 240 / 300 of 20
+        {"a fraction of a size", 20.5f, Size::ZERO, 0, 16},  // measured at 20, as whole sizes are
+        {"a box of its own", 20, Size(100, 0), 0, 16},  // wrapped into 100, measured on one line
+        {"a box height", 20, Size(0, 200), 0, 16},
+        {"a line width", 20, Size::ZERO, 100, 16},
+    };
+    for (const Case& c : cases) {
+        ControlButton* made = button(Size(240, 100));
+        made->setTitleTTFSizeForState(c.fontSize, Control::State::NORMAL);
+        Label* label = made->getTitleLabelForState(Control::State::NORMAL);
+        label->setDimensions(c.dimensions);
+        if (c.maxLineWidth > 0) label->setMaxLineWidth(c.maxLineWidth);
+        setButtonTitle(made, std::string(30, 'a').c_str(), 1, 1, false);
+        EXPECT_FLOAT_EQ(titleSize(made), c.size) << c.what;
+    }
 }
 
 }  // namespace

@@ -1,3 +1,8 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -248,3 +253,54 @@ TEST_F(SpriteSheetTest, ASpritesNamesAreThoseItWasLastGiven) {
 }
 
 }  // namespace
+
+namespace {
+
+// A sheet of one frame (frame names of one length make sheets of one size).
+std::string oneFrameSheet(const std::string& frame) {
+    return R"({"frames": {")" + frame + R"(": {"rect": [0, 0, 8, 8]}}})";
+}
+
+// Puts a new file of that text in the path's place, as editors and installers write, dated.
+void writeDated(const std::string& path, const std::string& text, time_t modified) {
+    const std::string written = path + ".new";
+    std::FILE* file = std::fopen(written.c_str(), "wb");
+    ASSERT_NE(file, nullptr);
+    std::fwrite(text.data(), 1, text.size(), file);
+    std::fclose(file);
+    const struct timespec times[2] = {{modified, 0}, {modified, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, written.c_str(), times, 0), 0);
+    ASSERT_EQ(std::rename(written.c_str(), path.c_str()), 0);
+}
+
+}  // namespace
+
+TEST_F(SpriteSheetTest, ASheetLoadedAgainHasTheFramesOfItsFileAsItIsNow) {
+    // Files dated long ago, as shipped sheets are; each rewrite keeps the old time stamp.
+    const time_t longAgo = ::time(nullptr) - 3600;
+    struct Case {
+        const char* what;
+        std::string rewritten;
+        const char* frame;
+    } cases[] = {
+        {"left alone", "", "first.png"},
+        {"rewritten larger", oneFrameSheet("second_longer.png"), "second_longer.png"},
+        {"rewritten to the same size", oneFrameSheet("other.png"), "other.png"},
+        {"rewritten broken", "{\"frames\": ", nullptr},
+    };
+    for (const Case& c : cases) {
+        const std::string path = writableDir + "dated.plist";
+        writeDated(path, oneFrameSheet("first.png"), longAgo);
+        ASSERT_TRUE(frames()->addSpriteFramesWithFile(path)) << c.what;
+        EXPECT_NE(frames()->getSpriteFrameByName("first.png"), nullptr) << c.what;
+        frames()->removeSpriteFramesFromFile(path);
+        EXPECT_EQ(frames()->getSpriteFrameByName("first.png"), nullptr) << c.what;
+
+        if (!c.rewritten.empty()) writeDated(path, c.rewritten, longAgo);
+        EXPECT_EQ(frames()->addSpriteFramesWithFile(path), c.frame != nullptr) << c.what;
+        for (const char* name : {"first.png", "second_longer.png", "other.png"})
+            EXPECT_EQ(frames()->getSpriteFrameByName(name) != nullptr, c.frame && std::string(c.frame) == name)
+                << c.what << ": " << name;
+        frames()->removeSpriteFramesFromFile(path);
+    }
+}
