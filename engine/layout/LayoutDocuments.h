@@ -7,26 +7,16 @@
 #include <string>
 
 #include "layout/LayoutValue.h"
+#include "platform/KeptDocuments.h"
 
 namespace engine {
 
-// The parsed documents of layout files, kept per file so that a file is parsed once however often
-// it is loaded. An entry serves only while its file is the one it was read from: while no change
-// notice touched its path (`FileWatch`, no look at the disk), else while a look finds the same file,
-// size and modification time. A file replaced through the file system (`ReplacedFiles::tell`, as the
-// pack installer does) drops its entry at once. Bounded in entries and bytes: the least
-// recently used go first. Safe on any thread.
+// The parsed documents of layout files (`KeptDocuments`): a file is parsed once however often it
+// is loaded, and a replaced file (as the pack installer replaces them) is read again.
 class LayoutDocuments {
 public:
-    enum class Outcome {
-        Document,  ///< the document (parsed now or kept)
-        Missing,   ///< no readable file there
-        NotJson,   ///< the file's text is not JSON
-    };
-    struct Read {
-        Outcome outcome = Outcome::Missing;
-        std::shared_ptr<const LayoutJson> document;
-    };
+    using Outcome = KeptOutcome;
+    using Read = KeptRead<LayoutJson>;
 
     // The document of the file at fullPath (the path the search paths found).
     static Read read(const std::string& fullPath);

@@ -4,15 +4,13 @@
 #include <cstdlib>
 #include <fstream>
 #include <memory>
-#include <mutex>
 #include <nlohmann/json.hpp>
 #include <unordered_map>
 
-#include "platform/FileIdentity.h"
 #include "platform/FileUtils.h"
 #include "platform/Image.h"
+#include "platform/KeptDocuments.h"
 #include "platform/Log.h"
-#include "platform/ReplacedFiles.h"
 #include "renderer/GLProgram.h"
 #include "renderer/Renderer.h"
 
@@ -145,52 +143,15 @@ std::string defaultTextureName(const std::string& sheetFile) {
     return sheetFile.substr(0, dot) + ".png";
 }
 
-// The parsed documents of sheet files, by full path, while each file stays as it was read (its
-// identity, for files written well before; a file replaced through the file system drops them
-// all): a sheet held and let go again and again is read and parsed once. At most kMaxKeptSheets,
-// all dropped when full.
+// The parsed documents of sheet files: a sheet held and let go again and again is read and parsed
+// once while its file stays as it was read.
 constexpr size_t kMaxKeptSheets = 64;
+constexpr size_t kMaxKeptSheetBytes = 8u * 1024 * 1024;
 
-class KeptSheets {
-public:
-    static KeptSheets& shared() {
-        static KeptSheets* kept = [] {
-            auto* made = new KeptSheets();  // never destroyed: sheets may load while statics go
-            ReplacedFiles::listen([made](const std::string&) {
-                std::lock_guard<std::mutex> lock(made->_mutex);
-                made->_documents.clear();
-            });
-            return made;
-        }();
-        return *kept;
-    }
-
-    // The document of the file at a full path: the kept one while the file is the one it was read
-    // from, else parsed now (discarded when the text is no JSON or unreadable).
-    std::shared_ptr<const Json> read(const std::string& fullPath) {
-        struct stat info {};
-        const bool seen = ::stat(fullPath.c_str(), &info) == 0 && S_ISREG(info.st_mode);
-        const FileIdentity identity = seen ? FileIdentity::of(info) : FileIdentity();
-        if (seen) {
-            std::lock_guard<std::mutex> lock(_mutex);
-            auto it = _documents.find(fullPath);
-            if (it != _documents.end() && it->second.first == identity) return it->second.second;
-        }
-        auto document = std::make_shared<const Json>(
-            Json::parse(FileUtils::getInstance()->getStringFromFile(fullPath), nullptr, false));
-        // A file written just now may change again within its time stamp's tick: not kept yet.
-        if (seen && !document->is_discarded() && FileIdentity::isSettled(info)) {
-            std::lock_guard<std::mutex> lock(_mutex);
-            if (_documents.size() >= kMaxKeptSheets) _documents.clear();
-            _documents[fullPath] = {identity, document};
-        }
-        return document;
-    }
-
-private:
-    std::mutex _mutex;
-    std::unordered_map<std::string, std::pair<FileIdentity, std::shared_ptr<const Json>>> _documents;
-};
+KeptDocuments<Json>& keptSheets() {
+    static KeptDocuments<Json>* kept = KeptDocuments<Json>::make(kMaxKeptSheets, kMaxKeptSheetBytes);
+    return *kept;
+}
 
 // Width and height from a PNG file's header; 0 by 0 when it is not a PNG.
 Size pngSize(const std::string& fullPath) {
@@ -218,12 +179,13 @@ bool SpriteFrameCache::addSheet(const std::string& sheetFile, const std::string*
         logMessage("sprite sheet not found: %s", sheetFile.c_str());
         return false;
     }
-    const std::shared_ptr<const Json> parsed = KeptSheets::shared().read(fullPath);
-    const Json& doc = *parsed;
-    if (doc.is_discarded() || !doc.is_object() || !doc.contains("frames") || !doc["frames"].is_object()) {
+    const KeptRead<Json> parsed = keptSheets().read(fullPath, nullptr);
+    if (parsed.outcome != KeptOutcome::Document || !parsed.document->is_object() ||
+        !parsed.document->contains("frames") || !(*parsed.document)["frames"].is_object()) {
         logMessage("sprite sheet unreadable: %s", sheetFile.c_str());
         return false;
     }
+    const Json& doc = *parsed.document;
 
     std::string texture;
     if (textureName) {
