@@ -12,7 +12,6 @@
 #include "Ext/HVRFBUtilies.h"
 #include "Ext/HVRGameDataNotifications.h"
 #include "Ext/HVRNotificationCenter.h"
-#include "Ext/ChatService/ChatServiceSnapshot.h"
 #include "Ext/ChatService/ChatServiceTarvel.h"
 #include "Ext/HVRAppLibHelper.h"
 #include "Ext/HVRXMLParser.h"
@@ -168,7 +167,6 @@ void HVRCommonUtils::resetData(Dictionary*) {
     HVRMailController* mailBox = HVRMailController::getInstance();
     g->forgetMails();
     mailBox->pendingMailMsgs.clear();
-    ChatServiceSnapshot::shared().clear(ChatServiceSnapshot::Store::kConversation);
     PortActController* port = PortActController::getInstance();
     port->dailyRwdMap.clear();
     port->timeExMap.clear();

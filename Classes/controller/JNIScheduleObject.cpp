@@ -216,7 +216,6 @@ void JNIScheduleObject::updateMailCell(float) {
     HVRMailController* mails = HVRMailController::getInstance();
     mails->updateMailList();
     mails->pendingMailMsgs.clear();
-    ChatServiceSnapshot::shared().clear(ChatServiceSnapshot::Store::kConversation);
     ChatServiceTarvel::m_curSendMailIndex = 0;
     if (!ChatServiceTarvel::isChatDialogNeedBack) ChatServiceTarvel::m_channelType = -1;
 }
