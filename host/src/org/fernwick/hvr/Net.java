@@ -14,6 +14,8 @@ import java.net.Socket;
 import java.nio.charset.StandardCharsets;
 import java.util.ArrayList;
 import java.util.Collection;
+import java.util.concurrent.ExecutorService;
+import java.util.concurrent.Executors;
 import java.util.concurrent.LinkedBlockingQueue;
 import java.util.concurrent.atomic.AtomicBoolean;
 import java.util.concurrent.atomic.AtomicLong;
@@ -54,6 +56,17 @@ public final class Net {
     private static final long DRAIN_MS = 250;
 
     private static Connection current;
+
+    /**
+     * The sockets' reader threads. A reader whose socket has ended reads the next one, so that the
+     * reply trees of a new connection are built in the native memory the earlier ones were built in
+     * instead of in fresh pages; an idle reader ends after a minute.
+     */
+    private static final ExecutorService READERS = Executors.newCachedThreadPool(task -> {
+        Thread reader = new Thread(task, "hvr-net-read");
+        reader.setDaemon(true);
+        return reader;
+    });
 
     /** Opens the socket on its own thread; an open or opening socket is closed first, without a post. */
     public static synchronized void connect(String host, int port, String zone) {
@@ -175,9 +188,7 @@ public final class Net {
         }
 
         void start() {
-            Thread reader = new Thread(this, "hvr-net-read");
-            reader.setDaemon(true);
-            reader.start();
+            READERS.execute(this);
         }
 
         boolean isOpen() {
