@@ -324,7 +324,7 @@ public final class Net {
                 post(() -> Native.nativePostNotification("LoginKick"), null);
                 return;
             }
-            post(() -> nativeOnResponse(reply), () -> nativeReleaseReply(reply), body.length);
+            post(() -> nativeOnResponse(reply), () -> nativeReleaseReply(reply), length);
         }
 
         /** Waits while too much waits for the main thread; false once the socket has ended. */
