@@ -158,6 +158,7 @@ public final class Net {
     /** One socket: connected and read on its own thread, written by a second one. */
     private static final class Connection implements Runnable {
         private static final byte[] STOP = new byte[0];
+        private static final ThreadLocal<byte[]> FRAME_BUFFER = ThreadLocal.withInitial(() -> new byte[0]);
 
         final String zone;
         private final String host;
@@ -267,9 +268,9 @@ public final class Net {
             writer.start();
             try {
                 DataInputStream in = new DataInputStream(new BufferedInputStream(socket.getInputStream()));
-                // One buffer for the frames of this socket, grown to the longest: a large data set does
-                // not leave a new array for the collector with every frame.
-                byte[] body = new byte[0];
+                // One buffer for the frames this reader thread reads, grown to the longest: a large data
+                // set does not leave a new array for the collector with every frame or connection.
+                byte[] body = FRAME_BUFFER.get();
                 for (;;) {
                     if (!awaitRoom()) break;
                     int size = in.readInt();
@@ -277,7 +278,10 @@ public final class Net {
                         System.err.println("Net: the server sent a frame longer than a frame may be");
                         break;
                     }
-                    if (size > body.length) body = new byte[size];
+                    if (size > body.length) {
+                        body = new byte[size];
+                        FRAME_BUFFER.set(body);
+                    }
                     try {
                         in.readFully(body, 0, size);
                     } catch (EOFException e) {
