@@ -163,6 +163,47 @@ TEST_F(NetClientTest, AServerFasterThanTheMainThreadIsHeldBackAndLosesNothing) {
     }
 }
 
+// The reader's byte bound counts each waiting message's own bytes, not those of the longest
+// message read before it, on its connection or on an earlier one.
+TEST_F(NetClientTest, SmallMessagesAfterALargeOneWaitUpToTheHandOverBound) {
+    struct Case {
+        const char* what;
+        bool reconnect;  ///< the small messages come on a new connection
+    };
+    const Case cases[] = {
+        {"on the same connection", false},
+        {"on the next connection", true},
+    };
+    constexpr int kSmall = 300;
+    Scheduler* scheduler = Director::getInstance()->getScheduler();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        HVRNetBridge::disconnect();
+        ASSERT_TRUE(pumpUntil([&] { return server.connectionCount() == 0; }));
+        replies.clear();
+        ASSERT_TRUE(connectToServer());
+        server.push(json{{"cmd", "push.large"}, {"params", {{"f", std::string(4u << 20, 'x')}}}});
+        ASSERT_TRUE(pumpUntil([&] { return replies.size() == 1; }));
+        if (c.reconnect) {
+            HVRNetBridge::disconnect();
+            ASSERT_TRUE(pumpUntil([&] { return server.connectionCount() == 0; }));
+            replies.clear();
+            ASSERT_TRUE(connectToServer());
+        }
+        const size_t before = replies.size();
+        for (int i = 0; i < kSmall; ++i) server.push(json{{"cmd", "push.small"}, {"params", {{"i", i}}}});
+        // The main thread does not step: the reader goes on to its 256 hand-overs (far under
+        // 32 MiB of small messages) instead of stopping after a few.
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (scheduler->mainThreadQueueSize() < 256 && std::chrono::steady_clock::now() < giveUp)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        EXPECT_GE(scheduler->mainThreadQueueSize(), 256u);
+        ASSERT_TRUE(pumpUntil([&] { return replies.size() == before + kSmall; }));
+        for (int i = 0; i < kSmall; ++i)
+            ASSERT_EQ(replies[before + static_cast<size_t>(i)]["params"]["i"], std::to_string(i));
+    }
+}
+
 TEST_F(NetClientTest, DroppedConnectionPostsNConnectionLostOnce) {
     ASSERT_TRUE(connectToServer());
     server.dropConnections();

@@ -14,6 +14,8 @@ import java.net.Socket;
 import java.nio.charset.StandardCharsets;
 import java.util.ArrayList;
 import java.util.Collection;
+import java.util.concurrent.ExecutorService;
+import java.util.concurrent.Executors;
 import java.util.concurrent.LinkedBlockingQueue;
 import java.util.concurrent.atomic.AtomicBoolean;
 import java.util.concurrent.atomic.AtomicLong;
@@ -54,6 +56,17 @@ public final class Net {
     private static final long DRAIN_MS = 250;
 
     private static Connection current;
+
+    /**
+     * The sockets' reader threads. A reader whose socket has ended reads the next one, so that the
+     * reply trees of a new connection are built in the native memory the earlier ones were built in
+     * instead of in fresh pages; an idle reader ends after a minute.
+     */
+    private static final ExecutorService READERS = Executors.newCachedThreadPool(task -> {
+        Thread reader = new Thread(task, "hvr-net-read");
+        reader.setDaemon(true);
+        return reader;
+    });
 
     /** Opens the socket on its own thread; an open or opening socket is closed first, without a post. */
     public static synchronized void connect(String host, int port, String zone) {
@@ -145,6 +158,7 @@ public final class Net {
     /** One socket: connected and read on its own thread, written by a second one. */
     private static final class Connection implements Runnable {
         private static final byte[] STOP = new byte[0];
+        private static final ThreadLocal<byte[]> FRAME_BUFFER = ThreadLocal.withInitial(() -> new byte[0]);
 
         final String zone;
         private final String host;
@@ -175,9 +189,7 @@ public final class Net {
         }
 
         void start() {
-            Thread reader = new Thread(this, "hvr-net-read");
-            reader.setDaemon(true);
-            reader.start();
+            READERS.execute(this);
         }
 
         boolean isOpen() {
@@ -256,9 +268,9 @@ public final class Net {
             writer.start();
             try {
                 DataInputStream in = new DataInputStream(new BufferedInputStream(socket.getInputStream()));
-                // One buffer for the frames of this socket, grown to the longest: a large data set does
-                // not leave a new array for the collector with every frame.
-                byte[] body = new byte[0];
+                // One buffer for the frames this reader thread reads, grown to the longest: a large data
+                // set does not leave a new array for the collector with every frame or connection.
+                byte[] body = FRAME_BUFFER.get();
                 for (;;) {
                     if (!awaitRoom()) break;
                     int size = in.readInt();
@@ -266,7 +278,10 @@ public final class Net {
                         System.err.println("Net: the server sent a frame longer than a frame may be");
                         break;
                     }
-                    if (size > body.length) body = new byte[size];
+                    if (size > body.length) {
+                        body = new byte[size];
+                        FRAME_BUFFER.set(body);
+                    }
                     try {
                         in.readFully(body, 0, size);
                     } catch (EOFException e) {
@@ -313,7 +328,7 @@ public final class Net {
                 post(() -> Native.nativePostNotification("LoginKick"), null);
                 return;
             }
-            post(() -> nativeOnResponse(reply), () -> nativeReleaseReply(reply), body.length);
+            post(() -> nativeOnResponse(reply), () -> nativeReleaseReply(reply), length);
         }
 
         /** Waits while too much waits for the main thread; false once the socket has ended. */
