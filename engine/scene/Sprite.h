@@ -82,6 +82,8 @@ public:
     // another sheet or by addSpriteFrame) and forgets the sheet. Nothing for a sheet not loaded.
     void removeSpriteFramesFromFile(const std::string& sheetFile);
     bool isSpriteFramesWithFileLoaded(const std::string& sheetFile) const;
+    // The same for a path FileUtils::fullPathForFilename gave, without looking for it again.
+    bool isSheetLoadedAt(const std::string& fullPath) const { return _sheets.count(fullPath) != 0; }
     // Sheets loaded, by full path, in loading order.
     std::vector<std::string> getLoadedSheets() const;
 
