@@ -12,6 +12,19 @@ int keyOf(float x, float y) { return static_cast<int>(x) + static_cast<int>(y) *
 
 bool onGrid(const Vec2& point) { return point.x >= 0 && point.x < LinePath::kColumns; }
 
+// Whether the segments filed under a key hold one from (fromX, fromY) to (toX, toY), compared as
+// whole numbers.
+bool holdsSegment(const Array* filed, int fromX, int fromY, int toX, int toY) {
+    if (!filed) return false;
+    for (Ref* object : *filed) {
+        auto* held = static_cast<PathLine*>(object);
+        if (static_cast<int>(held->startX) == fromX && static_cast<int>(held->startY) == fromY &&
+            static_cast<int>(held->endX) == toX && static_cast<int>(held->endY) == toY)
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 LinePath* LinePath::create(const std::vector<Vec2>& starts, const std::vector<Vec2>& ends, const std::vector<bool>& lit) {
@@ -32,16 +45,7 @@ bool LinePath::init(const std::vector<Vec2>& starts, const std::vector<Vec2>& en
 
 PathLine* LinePath::addSegment(int fromX, int fromY, int toX, int toY, int targetRow, bool lit, bool always) {
     HVRSafeObject<Array>& filed = slotOf(fromX + fromY * kColumns);
-    bool equalFiled = false;
-    if (filed)
-        for (Ref* object : *filed) {
-            auto* held = static_cast<PathLine*>(object);
-            if (static_cast<int>(held->startX) == fromX && static_cast<int>(held->startY) == fromY &&
-                static_cast<int>(held->endX) == toX && static_cast<int>(held->endY) == toY) {
-                equalFiled = true;
-                break;
-            }
-        }
+    const bool equalFiled = holdsSegment(filed.get(), fromX, fromY, toX, toY);
     // A segment filed already is not filed again: none is made for it unless asked for.
     if (equalFiled && !always) return nullptr;
     PathLine* line = PathLine::create();
@@ -93,19 +97,10 @@ void LinePath::generatePath(const std::vector<Vec2>& starts, const std::vector<V
 void LinePath::addLineToMap(PathLine* line) {
     if (!line) return;
     HVRSafeObject<Array>& filed = slotOf(keyOf(line->startX, line->startY));
-    if (!filed) {
-        filed = Array::create();
-        filed->addObject(line);
+    if (holdsSegment(filed.get(), static_cast<int>(line->startX), static_cast<int>(line->startY),
+                     static_cast<int>(line->endX), static_cast<int>(line->endY)))
         return;
-    }
-    for (Ref* object : *filed) {
-        auto* held = static_cast<PathLine*>(object);
-        if (static_cast<int>(held->startX) == static_cast<int>(line->startX) &&
-            static_cast<int>(held->startY) == static_cast<int>(line->startY) &&
-            static_cast<int>(held->endX) == static_cast<int>(line->endX) &&
-            static_cast<int>(held->endY) == static_cast<int>(line->endY))
-            return;
-    }
+    if (!filed) filed = Array::create();
     filed->addObject(line);
 }
 
