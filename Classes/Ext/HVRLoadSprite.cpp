@@ -255,7 +255,7 @@ void HVRLoadSprite::doLoadResource(const char* format, int index) {
     // Frames that left the cache some other way (or were never read) leave no holders behind.
     if (!sheetLoaded(path)) {
         holders = 0;
-        frames->addSpriteFramesWithFile(sheet);
+        frames->addSpriteFramesFoundAt(sheet, path);
     }
     ++holders;
 }
@@ -273,7 +273,7 @@ void HVRLoadSprite::doReleaseResource(const char* format, int index) {
     }
     // The last holder, or a sheet nobody holds: it goes.
     if (held != counts.end()) counts.erase(held);
-    frames->removeSpriteFramesFromFile(sheet);
+    frames->removeSpriteFramesFoundAt(path);
     TextureCache::getInstance()->removeUnusedTextures();
 }
 
