@@ -112,7 +112,11 @@ std::string HVRIniParser::getLang(const std::string& key) const {
 
 std::string HVRIniParser::getObjectByKey(const std::string& key) const {
     if (key.empty()) return "";
-    std::string text = getLang(key);
+    const std::string* found = findText(key);
+    if (!found) return std::string();
+    // Most texts have no line break written as "\\n": they are copied as they stand.
+    if (found->find("\\n") == std::string::npos) return *found;
+    std::string text = *found;
     stringReplace(text, "\\n", "\n");
     return text;
 }

@@ -2,8 +2,10 @@
 
 #include <sys/stat.h>
 
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <set>
 #include <utility>
@@ -24,6 +26,8 @@ namespace {
 
 using Json = nlohmann::json;
 
+// Longest sheet name formatName makes.
+constexpr size_t kMaxSheetName = 255;
 // The scene that names no scene when its sheets are asked for (the generals of the tutorial).
 constexpr int kGeneralsSceneId = 987;
 // Flags narrower than this are missing pictures (the fallback is 2 wide).
@@ -121,11 +125,9 @@ std::string sheetPath(const std::string& sheet) {
     return FileUtils::getInstance()->fullPathForFilename(sheet, &seen);
 }
 
-// Whether the frame cache holds the sheet found at the path; an absolute path it takes as it stands.
-bool sheetLoaded(const std::string& path, const std::string& sheet) {
-    return SpriteFrameCache::getInstance()->isSpriteFramesWithFileLoaded(
-        FileUtils::getInstance()->isAbsolutePath(path) ? path : sheet);
-}
+// Whether the frame cache holds the sheet at the path sheetPath found (the cache keys sheets by
+// that path).
+bool sheetLoaded(const std::string& path) { return SpriteFrameCache::getInstance()->isSheetLoadedAt(path); }
 
 void loadOrRelease(const char* format, int index, bool load) {
     if (load)
@@ -137,7 +139,22 @@ void loadOrRelease(const char* format, int index, bool load) {
 }  // namespace
 
 std::string HVRLoadSprite::formatName(const char* format, int index) {
-    char name[256];
+    // A format whose only conversion is one "%d" (all the sheet formats) is filled without printf,
+    // cut where the buffer below would cut it.
+    const char* mark = std::strstr(format, "%d");
+    if (mark && std::memchr(format, '%', static_cast<size_t>(mark - format)) == nullptr &&
+        std::strchr(mark + 2, '%') == nullptr) {
+        char digits[16];
+        const char* digitsEnd = std::to_chars(digits, digits + sizeof digits, index).ptr;
+        std::string name;
+        name.reserve(std::strlen(format) + sizeof digits);
+        name.append(format, static_cast<size_t>(mark - format));
+        name.append(digits, static_cast<size_t>(digitsEnd - digits));
+        name.append(mark + 2);
+        if (name.size() > kMaxSheetName) name.resize(kMaxSheetName);
+        return name;
+    }
+    char name[kMaxSheetName + 1];
     std::snprintf(name, sizeof name, format, index);
     return name;
 }
@@ -236,9 +253,9 @@ void HVRLoadSprite::doLoadResource(const char* format, int index) {
     SpriteFrameCache* frames = SpriteFrameCache::getInstance();
     int& holders = SheetHolders::getInstance()->counts[path];
     // Frames that left the cache some other way (or were never read) leave no holders behind.
-    if (!sheetLoaded(path, sheet)) {
+    if (!sheetLoaded(path)) {
         holders = 0;
-        frames->addSpriteFramesWithFile(sheet);
+        frames->addSpriteFramesFoundAt(sheet, path);
     }
     ++holders;
 }
@@ -250,13 +267,13 @@ void HVRLoadSprite::doReleaseResource(const char* format, int index) {
     SpriteFrameCache* frames = SpriteFrameCache::getInstance();
     std::map<std::string, int>& counts = SheetHolders::getInstance()->counts;
     auto held = counts.find(path);
-    if (held != counts.end() && held->second > 1 && sheetLoaded(path, sheet)) {
+    if (held != counts.end() && held->second > 1 && sheetLoaded(path)) {
         --held->second;
         return;
     }
     // The last holder, or a sheet nobody holds: it goes.
     if (held != counts.end()) counts.erase(held);
-    frames->removeSpriteFramesFromFile(sheet);
+    frames->removeSpriteFramesFoundAt(path);
     TextureCache::getInstance()->removeUnusedTextures();
 }
 

@@ -165,15 +165,21 @@ Size pngSize(const std::string& fullPath) {
 
 }  // namespace
 
-bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& sheetFile) { return addSheet(sheetFile, nullptr); }
-
-bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& sheetFile, const std::string& textureName) {
-    return addSheet(sheetFile, &textureName);
+bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& sheetFile) {
+    return addSheet(sheetFile, nullptr, FileUtils::getInstance()->fullPathForFilename(sheetFile));
 }
 
-bool SpriteFrameCache::addSheet(const std::string& sheetFile, const std::string* textureName) {
+bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& sheetFile, const std::string& textureName) {
+    return addSheet(sheetFile, &textureName, FileUtils::getInstance()->fullPathForFilename(sheetFile));
+}
+
+bool SpriteFrameCache::addSpriteFramesFoundAt(const std::string& sheetFile, const std::string& fullPath) {
+    return addSheet(sheetFile, nullptr, fullPath);
+}
+
+bool SpriteFrameCache::addSheet(const std::string& sheetFile, const std::string* textureName,
+                                const std::string& fullPath) {
     FileUtils* files = FileUtils::getInstance();
-    std::string fullPath = files->fullPathForFilename(sheetFile);
     if (_sheets.count(fullPath)) return true;
     if (sheetFile.empty() || !files->isFileExist(fullPath)) {
         logMessage("sprite sheet not found: %s", sheetFile.c_str());
@@ -248,7 +254,10 @@ bool SpriteFrameCache::addSheet(const std::string& sheetFile, const std::string*
 }
 
 void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& sheetFile) {
-    std::string fullPath = FileUtils::getInstance()->fullPathForFilename(sheetFile);
+    removeSpriteFramesFoundAt(FileUtils::getInstance()->fullPathForFilename(sheetFile));
+}
+
+void SpriteFrameCache::removeSpriteFramesFoundAt(const std::string& fullPath) {
     auto sheet = _sheets.find(fullPath);
     if (sheet == _sheets.end()) return;
     std::vector<std::string> names = std::move(sheet->second);

@@ -81,12 +81,18 @@ public:
     // Removes the frames the sheet added that are still the sheet's own (not since replaced by
     // another sheet or by addSpriteFrame) and forgets the sheet. Nothing for a sheet not loaded.
     void removeSpriteFramesFromFile(const std::string& sheetFile);
+    // The same two for a sheet whose path FileUtils::fullPathForFilename gave, without looking for
+    // it again (the sheet's name still names its texture and its log lines).
+    bool addSpriteFramesFoundAt(const std::string& sheetFile, const std::string& fullPath);
+    void removeSpriteFramesFoundAt(const std::string& fullPath);
     bool isSpriteFramesWithFileLoaded(const std::string& sheetFile) const;
+    // The same for a path FileUtils::fullPathForFilename gave, without looking for it again.
+    bool isSheetLoadedAt(const std::string& fullPath) const { return _sheets.count(fullPath) != 0; }
     // Sheets loaded, by full path, in loading order.
     std::vector<std::string> getLoadedSheets() const;
 
 private:
-    bool addSheet(const std::string& sheetFile, const std::string* textureName);
+    bool addSheet(const std::string& sheetFile, const std::string* textureName, const std::string& fullPath);
     void forgetOwner(const std::string& frameName);
 
     std::unordered_map<std::string, SpriteFrame*> _frames;

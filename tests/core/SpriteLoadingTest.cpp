@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -299,6 +300,37 @@ TEST_F(SpriteLoadingTest, ASheetStaysWhileAnyOfItsHoldersIsLeft) {
     EXPECT_TRUE(loaded(sheet)) << "read when missing";
     load(false);
     EXPECT_FALSE(loaded(sheet));
+}
+
+// A sheet's name is its format with the index written in place of "%d" (any other format as
+// printf writes it), cut at 255 characters.
+TEST_F(SpriteLoadingTest, ASheetsNameIsItsFormatWithTheIndex) {
+    const std::string longStem(300 - writableDir.size(), 'x');
+    const std::string cut = (writableDir + longStem + "_5.plist").substr(0, 255);
+    struct Case {
+        std::string format;
+        int index;
+        std::string file;  ///< the sheet read, in the writable folder
+    };
+    const Case cases[] = {
+        {writableDir + "Named_%d.plist", -7, "Named_-7.plist"},
+        {writableDir + "%d_named.plist", 12, "12_named.plist"},
+        {writableDir + "Named_%d_x.plist", INT_MIN, "Named_-2147483648_x.plist"},
+        {writableDir + "Named_%d.plist", INT_MAX, "Named_2147483647.plist"},
+        {writableDir + "100%%_%d.plist", 3, "100%_3.plist"},
+        {writableDir + longStem + "_%d.plist", 5, cut.substr(writableDir.size())},
+    };
+    int frame = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::string name = "named" + std::to_string(++frame) + ".png";
+        writeFile(c.file, R"({"frames": {")" + name + R"(": {"rect": [0, 0, 4, 4]}}})");
+        HVRLoadSprite::doResourceByPathIndex(c.format.c_str(), c.index, true);
+        EXPECT_NE(HVRLoadSprite::getSF(name), nullptr);
+        EXPECT_TRUE(loaded(writableDir + c.file));
+        HVRLoadSprite::doResourceByPathIndex(c.format.c_str(), c.index, false);
+        EXPECT_EQ(HVRLoadSprite::getSF(name), nullptr);
+    }
 }
 
 // A flag reads sheet 208 when it is missing but holds nothing: the screen that loaded the sheet

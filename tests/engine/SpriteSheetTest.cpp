@@ -125,6 +125,33 @@ TEST_F(SpriteSheetTest, FramesNeedNoTextureFile) {
     EXPECT_EQ(textureOf("ui_gold.png"), "Other/atlas.png");
 }
 
+// A sheet added and removed at the path already found is the sheet added by its name: the name
+// still names its texture and its log lines.
+TEST_F(SpriteSheetTest, ASheetAtThePathFoundIsTheSheetOfItsName) {
+    const std::string path = FileUtils::getInstance()->fullPathForFilename("Common/Common_0.plist");
+    ASSERT_TRUE(frames()->addSpriteFramesFoundAt("Common/Common_0.plist", path));
+    EXPECT_TRUE(frames()->isSpriteFramesWithFileLoaded("Common/Common_0.plist"));
+    EXPECT_TRUE(frames()->isSheetLoadedAt(path));
+    EXPECT_EQ(frames()->getLoadedSheets(), std::vector<std::string>{path});
+    EXPECT_EQ(textureOf("btn_green_1_2.png"), "Common/Common_0.png");
+    EXPECT_TRUE(TextureCache::getInstance()->hasImage("Common/Common_0.png"));
+    // By name again: the same sheet, not read twice.
+    SpriteFrame* button = frames()->getSpriteFrameByName("btn_green_1_2.png");
+    EXPECT_TRUE(frames()->addSpriteFramesWithFile("Common/Common_0.plist"));
+    EXPECT_EQ(frames()->getSpriteFrameByName("btn_green_1_2.png"), button);
+    frames()->removeSpriteFramesFoundAt(path);
+    EXPECT_FALSE(frames()->isSpriteFramesWithFileLoaded("Common/Common_0.plist"));
+    EXPECT_EQ(frames()->getSpriteFrameByName("btn_green_1_2.png"), nullptr);
+
+    // A missing sheet's path is its name: nothing added, its log line names it.
+    logLines.clear();
+    const std::string missing = FileUtils::getInstance()->fullPathForFilename("Common/Common_99.plist");
+    EXPECT_FALSE(frames()->addSpriteFramesFoundAt("Common/Common_99.plist", missing));
+    EXPECT_FALSE(frames()->isSheetLoadedAt(missing));
+    ASSERT_EQ(logLines.size(), 1u);
+    EXPECT_NE(logLines[0].find("Common/Common_99.plist"), std::string::npos);
+}
+
 TEST_F(SpriteSheetTest, RemovingASheetRemovesOnlyWhatIsStillItsOwn) {
     ASSERT_TRUE(frames()->addSpriteFramesWithFile("Common/Common_0.plist"));
     ASSERT_TRUE(frames()->addSpriteFramesWithFile("Override.plist"));  // replaces ui_gold.png

@@ -60,6 +60,15 @@ TEST_F(LinePathTest, RoutesDownAcrossAndDownInWavesSharingWhatSeveralEndsHaveInC
         {"a negative column", {Vec2(-1, 1)}, {Vec2(2, 2)}, {true}, {}},
         {"a missing flag is unlit", {Vec2(5, 1)}, {Vec2(6, 2)}, {},
          {{{5, 0, 5, 1, false}}, {{5, 1, 6, 1, false}}, {{6, 1, 6, 2, false}}}},
+        {"across the whole grid, wave after wave", {Vec2(6, 1)}, {Vec2(0, 2)}, {true},
+         {{{6, 0, 6, 1, true}}, {{6, 1, 5, 1, true}}, {{5, 1, 4, 1, true}}, {{4, 1, 3, 1, true}},
+          {{3, 1, 2, 1, true}}, {{2, 1, 1, 1, true}}, {{1, 1, 0, 1, true}}, {{0, 1, 0, 2, true}}}},
+        {"three ends on both sides and below", {Vec2(3, 1)}, {Vec2(1, 2), Vec2(3, 2), Vec2(6, 2)}, {true, false, true},
+         {{{3, 0, 3, 1, true}},
+          {{3, 1, 2, 1, true}, {3, 1, 3, 2, false}, {3, 1, 4, 1, true}},
+          {{2, 1, 1, 1, true}, {4, 1, 5, 1, true}},
+          {{1, 1, 1, 2, true}, {5, 1, 6, 1, true}},
+          {{6, 1, 6, 2, true}}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

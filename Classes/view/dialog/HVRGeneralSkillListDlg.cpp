@@ -27,6 +27,7 @@
 #include "view/dialog/HVRYesNoDlg.h"
 #include "view/dialog/LinePath.h"
 #include "view/dialog/PathLine.h"
+#include "platform/FileWatch.h"
 
 using namespace engine;
 namespace H = HVRRecordHelpers;
@@ -43,10 +44,11 @@ constexpr float kRowHeight = 280;
 constexpr const char* kCountKey = "HVRGeneralSkillListDlg.playCountPoint";
 constexpr const char* kUnlockKey = "HVRGeneralSkillListDlg.playUnLockEnd";
 constexpr const char* kDelayKey = "HVRGeneralSkillListDlg.delayPlayAni";
-constexpr const char* kPiece = "decorate_xian_2.png";
-constexpr const char* kLitPiece = "decorate_xian_3.png";
-constexpr const char* kDot = "decorate_dian2_bg.png";
-constexpr const char* kLitDot = "decorate_dian2_set.png";
+// The line pictures as strings made once: a rebuild makes hundreds of these sprites.
+const std::string kPiece = "decorate_xian_2.png";
+const std::string kLitPiece = "decorate_xian_3.png";
+const std::string kDot = "decorate_dian2_bg.png";
+const std::string kLitDot = "decorate_dian2_set.png";
 const float kDotX[] = {160, 320, 480};  ///< the crossing points of columns 2, 4 and 6
 
 HVRNotificationCenter* notifications() { return HVRNotificationCenter::sharedNotificationCenter(); }
@@ -70,7 +72,7 @@ void squeeze(HVRLabel* label, float width) {
 }
 
 // A piece of line scaled to a length.
-Sprite* piece(const char* picture, float length) {
+Sprite* piece(const std::string& picture, float length) {
     Sprite* sprite = HVRLoadSprite::createSprite(picture);
     const float width = sprite->getContentSize().width;
     if (width > 0) sprite->setScaleX(length / width);
@@ -78,7 +80,7 @@ Sprite* piece(const char* picture, float length) {
     return sprite;
 }
 
-Sprite* dot(const char* picture, float x, float y) {
+Sprite* dot(const std::string& picture, float x, float y) {
     Sprite* sprite = HVRLoadSprite::createSprite(picture);
     sprite->setAnchorPoint(Vec2(0.5f, 0.5f));
     sprite->setPosition(x, y);
@@ -102,6 +104,7 @@ HVRGeneralSkillListDlg* HVRGeneralSkillListDlg::create(HVRGeneralInfo* general, 
 
 HVRGeneralSkillListDlg::~HVRGeneralSkillListDlg() {
     if (!m_sheetHeld) return;
+    const FileWatch::Look look;
     HVRLoadSprite::doResourceByCommonIndex(kSkillSheet, false);
     HVRLoadSprite::doResourceByCommonIndex(HVRGeneralSkillCell::kCommonSheet, false);
 }
@@ -117,6 +120,8 @@ int HVRGeneralSkillListDlg::lineTag(int64_t skillId, int wave, int index) {
 
 bool HVRGeneralSkillListDlg::initDialog() {
     if (!HVRBaseDialog::init()) return false;
+    // The layout, sheets and cells of the first build are looked for as of one moment.
+    const FileWatch::Look look;
     addChild(Node::create());
     Node* root = CCBLoadFile(kLayout, this, this);
     if (!root) return false;
@@ -210,6 +215,9 @@ HVRGeneralInfo::SkillTree HVRGeneralSkillListDlg::shownTree() const {
 }
 
 void HVRGeneralSkillListDlg::refreshView(bool reposition) {
+    // The sheets and the cells' layouts of one rebuild (and the old cells' sheets let go) are
+    // looked for as of one moment.
+    const FileWatch::Look look;
     if (!m_sheetHeld) {
         HVRLoadSprite::doResourceByCommonIndex(kSkillSheet, true);
         // The cells' sheet stays while their tree is rebuilt.

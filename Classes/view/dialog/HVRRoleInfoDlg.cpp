@@ -157,7 +157,9 @@ HVRRoleInfoDlg::~HVRRoleInfoDlg() {
 
 void HVRRoleInfoDlg::releaseSheets() {
     if (!m_sheetsLoaded) return;
-    // Exactly the sheets init took, whatever the scene: another screen's holds stay.
+    // Exactly the sheets init took, whatever the scene: another screen's holds stay. They are
+    // looked for as of one moment, as when they were taken.
+    const engine::FileWatch::Look look;
     for (int sheet : kLoadedSheets) HVRLoadSprite::doResourceByCommonIndex(sheet, false);
     m_sheetsLoaded = false;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <vector>
 
@@ -39,10 +40,18 @@ private:
               const std::vector<bool>& lit);
     void generatePath(const std::vector<engine::Vec2>& starts, const std::vector<engine::Vec2>& ends,
                       const std::vector<bool>& lit);
-    PathLine* addSegment(int fromX, int fromY, int toX, int toY, int targetRow, bool lit);
+    // Files a new segment unless an equal one is filed: then it is made only when `always`
+    // (unfiled), else the answer is null.
+    PathLine* addSegment(int fromX, int fromY, int toX, int toY, int targetRow, bool lit, bool always);
+    // The segments filed under a key, made empty on first use.
+    HVRSafeObject<engine::Array>& slotOf(int key);
+
+    static constexpr int kGridKeys = 3 * kColumns;  ///< keys of the rows 0 to 2 the routes start on
 
     bool m_finished = false;
     HVRSafeObject<engine::Array> m_current;
     HVRSafeObject<engine::Array> m_first;
-    std::map<int, HVRSafeObject<engine::Array>> m_map;
+    HVRSafeObject<engine::Array> m_spare;  ///< the wave before the current one, refilled by next()
+    std::array<HVRSafeObject<engine::Array>, kGridKeys> m_grid;  ///< keys 0 to kGridKeys - 1
+    std::map<int, HVRSafeObject<engine::Array>> m_map;            ///< any other key
 };

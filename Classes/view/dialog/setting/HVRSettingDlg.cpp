@@ -24,6 +24,7 @@
 #include "view/dialog/setting/HVRPushSettingDlg.h"
 #include "view/dialog/setting/LanguageNewSettingView.h"
 #include "view/dialog/setting/LanguageSettingView.h"
+#include "platform/FileWatch.h"
 
 using namespace engine;
 using HVRRecordHelpers::text;
@@ -92,6 +93,7 @@ HVRSettingDlg* HVRSettingDlg::create() {
 
 HVRSettingDlg::~HVRSettingDlg() {
     if (!m_sheetsHeld) return;
+    const FileWatch::Look look;
     HVRLoadSprite::doResourceByCommonIndex(208, false);
     HVRLoadSprite::doResourceByCommonIndex(7, false);
 }
@@ -146,6 +148,8 @@ void HVRSettingDlg::generateShowSetting() { m_entries = listedEntries(currentRig
 
 bool HVRSettingDlg::init() {
     if (!HVRBaseDialog::init()) return false;
+    // The sheets and the layout of one build are looked for as of one moment.
+    const FileWatch::Look look;
     HVRLoadSprite::doResourceByCommonIndex(208, true);
     HVRLoadSprite::doResourceByCommonIndex(7, true);
     m_sheetsHeld = true;
@@ -168,7 +172,11 @@ bool HVRSettingDlg::init() {
 void HVRSettingDlg::onEnter() {
     HVRBaseDialog::onEnter();
     setTitleName(text("101218"));
-    if (m_table) m_table->reloadData();
+    if (m_table) {
+        // The entries' layouts in one look.
+        const FileWatch::Look look;
+        m_table->reloadData();
+    }
     onTimer();
     schedule([this](float dt) { onTimer(dt); }, 1.0f, kTimerKey);
 }
