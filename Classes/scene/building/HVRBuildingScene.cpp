@@ -36,6 +36,7 @@
 #include "view/world/HVRCityCrashView.h"
 #include "scene/world/HVRWorldController.h"
 #include "view/HVRGameUI.h"
+#include "platform/FileWatch.h"
 
 using namespace engine;
 
@@ -488,6 +489,8 @@ void HVRBuildingScene::makePositionBatches() {
 void HVRBuildingScene::buildingCallBack(Ref*) {
     if (m_exiting || !HVRGlobalData::shared()->initFinished || m_buildingsReady) return;
     logMessage("HVRBuildingScene buildingCallBack");
+    // The layouts and sheets of the city's buildings are looked for as of one moment.
+    const FileWatch::Look look;
     HVRGuideController* guide = HVRGuideController::getInstance();
     guide->openSciencePanel();
     makePositionBatches();
