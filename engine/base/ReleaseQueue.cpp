@@ -45,17 +45,27 @@ bool ReleaseQueue::take(std::vector<Ref*>& out, size_t most) {
 }
 
 bool ReleaseQueue::drain(std::chrono::microseconds budget) {
-    if (_holds > 0) return size() > 0;
-    using Clock = std::chrono::steady_clock;
-    const Clock::time_point end = Clock::now() + budget;
-    std::vector<Ref*> group;
-    group.reserve(kGroup);
-    while (take(group, kGroup)) {
-        // Released outside the lock: a release may add the elements of another large container.
-        for (Ref* object : group) object->release();
-        if (Clock::now() >= end) break;
+    if (_holds == 0) {
+        using Clock = std::chrono::steady_clock;
+        const Clock::time_point end = Clock::now() + budget;
+        std::vector<Ref*> group;
+        group.reserve(kGroup);
+        while (take(group, kGroup)) {
+            // Released outside the lock: a release may add the elements of another large container.
+            for (Ref* object : group) object->release();
+            if (Clock::now() >= end) break;
+        }
     }
+    trim();
     return size() > 0;
+}
+
+void ReleaseQueue::trim() {
+    std::vector<Ref*> group;
+    for (size_t waiting = size(); waiting > kMaxWaiting; waiting = size()) {
+        if (!take(group, waiting - kMaxWaiting)) break;
+        for (Ref* object : group) object->release();
+    }
 }
 
 void ReleaseQueue::drainAll() {

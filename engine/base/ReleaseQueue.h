@@ -19,23 +19,28 @@ class Ref;
 // during the drain may add more, which wait their turn.
 // A holder may keep the queue from draining for a while (a load that wants its frames for itself);
 // what is let go meanwhile waits, and the frames after the last hold release it within the budget.
+// What waits is bounded: when more is let go than the budgets release (large replies arriving
+// frame after frame), each drain releases the oldest beyond kMaxWaiting at once, held or not.
 class ReleaseQueue {
 public:
     // Containers with more elements than this hand them here when they let go of them.
     static constexpr size_t kLargeContainer = 256;
+    // The most objects left waiting at the end of a drain.
+    static constexpr size_t kMaxWaiting = kLargeContainer * 1024;
 
     static ReleaseQueue* getInstance();
 
     // Takes one reference of each object (nulls are skipped).
     void add(std::vector<Ref*>&& objects);
     // Releases queued objects in the order added until the budget is spent (checked every few
-    // releases); true when some remain.
+    // releases), then beyond it down to kMaxWaiting; true when some remain.
     bool drain(std::chrono::microseconds budget);
     // Releases everything, including what the releases add; holds do not stop it.
     void drainAll();
     size_t size() const;
 
-    // While any hold is on, drain() releases nothing. Holds nest; each hold() needs its endHold().
+    // While any hold is on, drain() releases only what is beyond kMaxWaiting. Holds nest; each
+    // hold() needs its endHold().
     void hold();
     void endHold();
     bool isHeld() const;
@@ -44,6 +49,8 @@ private:
     ReleaseQueue() = default;
     // Moves up to `most` objects out of the queue; false when it is empty.
     bool take(std::vector<Ref*>& out, size_t most);
+    // Releases the oldest objects until at most kMaxWaiting wait.
+    void trim();
 
     mutable std::mutex _mutex;
     std::deque<std::vector<Ref*>> _batches;

@@ -478,6 +478,44 @@ TEST_F(ValuesTest, ALargeContainerReleasesItsElementsOverTheNextFrames) {
     EXPECT_EQ(destroyed, elements + 3 + static_cast<int>(ReleaseQueue::kLargeContainer));
 }
 
+TEST_F(ValuesTest, WhatWaitsInTheReleaseQueueStaysWithinItsBound) {
+    ReleaseQueue* queue = ReleaseQueue::getInstance();
+    constexpr int kBatch = 1024;
+    int destroyed = 0;
+    int oldestDestroyed = 0;
+    auto letGo = [&](int* ends) {
+        auto* array = new Array();
+        for (int i = 0; i < kBatch; ++i) {
+            auto* probe = new EndProbe(ends);
+            array->addObject(probe);
+            probe->release();
+        }
+        array->release();
+    };
+    // Held, the budget releases nothing; what is beyond the bound goes all the same, oldest first.
+    queue->hold();
+    letGo(&oldestDestroyed);
+    const int batches = static_cast<int>(ReleaseQueue::kMaxWaiting) / kBatch + 2;
+    for (int i = 1; i < batches; ++i) letGo(&destroyed);
+    EXPECT_EQ(queue->size(), static_cast<size_t>(batches * kBatch));
+    EXPECT_EQ(oldestDestroyed + destroyed, 0);
+    step();
+    EXPECT_EQ(queue->size(), ReleaseQueue::kMaxWaiting);
+    EXPECT_EQ(oldestDestroyed, kBatch);
+    EXPECT_EQ(destroyed, kBatch);
+    queue->endHold();
+
+    // Frame after frame more let go than a budget releases: the queue does not grow past the bound.
+    for (int frame = 0; frame < 8; ++frame) {
+        for (int i = 0; i < 32; ++i) letGo(&destroyed);
+        step();
+        EXPECT_LE(queue->size(), ReleaseQueue::kMaxWaiting);
+    }
+    Director::getInstance()->end();
+    EXPECT_EQ(queue->size(), 0u);
+    EXPECT_EQ(oldestDestroyed + destroyed, (batches + 8 * 32) * kBatch);
+}
+
 TEST_F(ValuesTest, AHeldReleaseQueueWaitsForTheLastHoldToEnd) {
     int destroyed = 0;
     const int elements = static_cast<int>(ReleaseQueue::kLargeContainer) * 4;
