@@ -80,6 +80,8 @@ void tidy(benchmark::State& state) {
     HVRNetController::purgeShared();
     HVRNetController::shared();
     AutoreleasePool::getInstance()->clear();
+    // What the frames would let go over time, let go here: no frame runs between the iterations.
+    ReleaseQueue::getInstance()->drainAll();
     state.ResumeTiming();
 }
 

@@ -79,7 +79,7 @@ static void BM_ConversationReload500(benchmark::State& state) {
     }
     HVRDialogController::getInstance()->addDialogInView(view, true, false, false);
     Director::getInstance()->mainLoop(1.0f / 60);
-    HVRLabelTTF* measure = HVRLabelTTF::create();
+    HVRSafeObject<HVRLabelTTF> measure(HVRLabelTTF::create());
     measure->setFontSize(24);
     measure->setDimensions(305, 0);
     auto reload = [&] {

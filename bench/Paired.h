@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "base/AutoreleasePool.h"
+#include "base/ReleaseQueue.h"
+
 // A figure and its anchor measured in the same iteration, the one right after the other (their
 // order alternating), so that a busy machine slows both alike. The benchmark's time is the
 // figure's (manual time); the counters give the anchor's time and the median of the iterations'
@@ -30,7 +33,10 @@ inline double median(std::vector<double> values) {
 }
 
 // Runs figure and anchor once per iteration; `anchorName` names the anchor's counter (in ms).
-// `between`, untimed after each iteration's pair, puts back what the figure changed.
+// `between`, untimed after each iteration's pair, puts back what the figure changed. Then what the
+// pair autoreleased or let go goes, untimed, as the app's frames would release it: a long run holds
+// the memory of one iteration, not of all of them, and the benchmarks after it start from a heap of
+// that size.
 template <typename Figure, typename Anchor, typename Between>
 void run(benchmark::State& state, Figure figure, Anchor anchor, const std::string& anchorName, Between between) {
     std::vector<double> ratios;
@@ -51,6 +57,8 @@ void run(benchmark::State& state, Figure figure, Anchor anchor, const std::strin
         anchorSeconds += a;
         ratios.push_back(a > 0 ? f / a : 0);
         between();
+        engine::AutoreleasePool::getInstance()->clear();
+        engine::ReleaseQueue::getInstance()->drainAll();
     }
     if (ratios.empty()) return;
     state.counters[anchorName] = anchorSeconds * 1e3 / static_cast<double>(ratios.size());

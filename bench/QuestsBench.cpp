@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Engine.h"
+#include "Ext/HVRSafeObject.h"
 #include "Ext/HVRXMLParser.h"
 #include "Goals.h"
 #include "Paired.h"
@@ -86,14 +87,14 @@ HVR_BENCH_ROW("BM_DailySortItemArr/200", "the daily list's display order over 20
 void BM_AchievementList(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     loadItems("achieve", count);
-    Array* records = Array::create();
+    HVRSafeObject<Array> records(Array::create());
     for (int i = 0; i < count; ++i) records->addObject(progress("achieve" + std::to_string(i), i % 12, 10));
     HVRAchievementController* achievements = HVRAchievementController::getInstance();
     paired::run(
         state,
         [&] {
             HVRAchievementController::purgeData();
-            achievements->updateAchievement(records);
+            achievements->updateAchievement(records.get());
             benchmark::DoNotOptimize(achievements->getSeries().size());
         },
         [&] {
