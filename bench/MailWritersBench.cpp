@@ -7,6 +7,7 @@
 
 #include "Engine.h"
 #include "Ext/GUI/HVRLabelTTF.h"
+#include "Ext/HVRSafeObject.h"
 #include "controller/HVRDialogController.h"
 #include "controller/HVRToolController.h"
 #include "model/HVRGlobalData.h"
