@@ -270,7 +270,7 @@ void SpriteFrameCache::removeSpriteFramesFoundAt(const std::string& fullPath) {
 }
 
 bool SpriteFrameCache::isSpriteFramesWithFileLoaded(const std::string& sheetFile) const {
-    return _sheets.count(FileUtils::getInstance()->fullPathForFilename(sheetFile)) != 0;
+    return isSheetLoadedAt(FileUtils::getInstance()->fullPathForFilename(sheetFile));
 }
 
 std::vector<std::string> SpriteFrameCache::getLoadedSheets() const { return _sheetOrder; }
