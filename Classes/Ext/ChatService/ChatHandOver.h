@@ -1,10 +1,10 @@
 #pragma once
 
 #include <cstddef>
-#include <map>
 
 #include "Engine.h"
 #include "Ext/ChatService/ChatServiceSnapshot.h"
+#include "Ext/ChatService/KeyedRun.h"
 #include "Ext/HVRSafeObject.h"
 
 // The arrays a controller hands to the Java chat, by running key, each kept until Java takes it
@@ -14,7 +14,7 @@
 // erasing work as on a std::map. Main thread only.
 class ChatHandOver {
 public:
-    using Map = std::map<int, HVRSafeObject<engine::Array>>;
+    using Map = KeyedRun<HVRSafeObject<engine::Array>>;
     // The keys that wait at most in one hand-over.
     static constexpr size_t kMaxHandOvers = 256;
 

@@ -199,23 +199,21 @@ void ChatServiceSnapshot::publish(Store store, int key, engine::Array* array) {
         case Store::kConversation: {
             Entry<Message> entry{addressOf(array), copyOf<Message>(array, &fillMessage)};
             std::lock_guard<std::mutex> lock(m_mutex);
-            auto& copies = store == Store::kChat ? m_chat : m_conversation;
-            // Keys run upwards: the end is the place to look first.
-            copies.insert_or_assign(copies.end(), key, std::move(entry));
+            (store == Store::kChat ? m_chat : m_conversation).assign(key, std::move(entry));
             takeDropped(store, key);
             break;
         }
         case Store::kUsers: {
             Entry<User> entry{addressOf(array), copyOf<User>(array, &fillUser)};
             std::lock_guard<std::mutex> lock(m_mutex);
-            m_users[key] = std::move(entry);
+            m_users.assign(key, std::move(entry));
             takeDropped(store, key);
             break;
         }
         case Store::kMails: {
             Entry<Mail> entry{addressOf(array), copyOf<Mail>(array, &fillMail)};
             std::lock_guard<std::mutex> lock(m_mutex);
-            m_mails[key] = std::move(entry);
+            m_mails.assign(key, std::move(entry));
             takeDropped(store, key);
             break;
         }

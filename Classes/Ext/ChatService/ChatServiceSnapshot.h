@@ -3,13 +3,13 @@
 #include <array>
 #include <cstdint>
 #include <deque>
-#include <map>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "Engine.h"
+#include "Ext/ChatService/KeyedRun.h"
 
 // What the Java chat's value natives read, as plain copies the main thread publishes under one
 // lock: the hand-over arrays of chat and conversation messages, user records and mail records
@@ -127,9 +127,9 @@ private:
     bool takeDropped(Store store, int key);
 
     mutable std::mutex m_mutex;
-    std::map<int, Entry<Message>> m_chat, m_conversation;
-    std::map<int, Entry<User>> m_users;
-    std::map<int, Entry<Mail>> m_mails;
+    KeyedRun<Entry<Message>> m_chat, m_conversation;
+    KeyedRun<Entry<User>> m_users;
+    KeyedRun<Entry<Mail>> m_mails;
     Dropped m_dropped[4];  ///< by Store; at most kMaxDroppedKeys each
     Values m_values;
 };
