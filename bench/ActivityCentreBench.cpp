@@ -12,6 +12,7 @@
 #include "Ext/HVRXMLParser.h"
 #include "Goals.h"
 #include "Paired.h"
+#include "RunFolder.h"
 #include "controller/HVRActivityController.h"
 #include "controller/HVRLocalController.h"
 #include "controller/HVRNetController.h"
@@ -70,8 +71,7 @@ struct CentreClient {
         HVRActivityController::purgeData();
         HVRNetController::shared()->clearRequestQueue();
         Director::getInstance()->end();
-        std::error_code ec;
-        std::filesystem::remove_all(writable, ec);
+        leaveBenchFolder(writable);
     }
 };
 

@@ -9,6 +9,7 @@
 #include "Ext/HVRSingleton.h"
 #include "Goals.h"
 #include "Paired.h"
+#include "RunFolder.h"
 #include "command/NetResult.h"
 #include "controller/HVRDialogController.h"
 #include "model/AllianceShieldInfo.h"
@@ -83,8 +84,7 @@ static void BM_BlockedTabSwitch(benchmark::State& state) {
     HVRDialogController::getInstance()->removeAllDialog();
     HVRSingletonRegistry::purgeAll();
     Director::getInstance()->end();
-    std::error_code ec;
-    std::filesystem::remove_all(writable, ec);
+    leaveBenchFolder(writable);
 }
 BENCHMARK(BM_BlockedTabSwitch)->Arg(500)->UseManualTime()->Unit(benchmark::kMicrosecond);
 HVR_BENCH_ROW("BM_BlockedTabSwitch/500",

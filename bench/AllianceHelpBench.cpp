@@ -12,6 +12,7 @@
 #include "Ext/HVRSingleton.h"
 #include "Goals.h"
 #include "Paired.h"
+#include "RunFolder.h"
 #include "command/NetResult.h"
 #include "controller/HVRDialogController.h"
 #include "model/HVRGlobalData.h"
@@ -95,8 +96,7 @@ static void BM_AllianceHelpList(benchmark::State& state) {
     state.counters["rows_in_view_plus_one"] = static_cast<double>(rowsInView + 1);
     HVRSingletonRegistry::purgeAll();
     Director::getInstance()->end();
-    std::error_code ec;
-    std::filesystem::remove_all(writable, ec);
+    leaveBenchFolder(writable);
 }
 BENCHMARK(BM_AllianceHelpList)->UseManualTime()->Unit(benchmark::kMillisecond);
 HVR_BENCH_ROW("BM_AllianceHelpList",

@@ -13,6 +13,7 @@
 #include "Ext/HVRNotificationCenter.h"
 #include "Goals.h"
 #include "Paired.h"
+#include "RunFolder.h"
 #include "controller/HVRAllianceManager.h"
 #include "controller/HVRDialogController.h"
 #include "model/HVRGlobalData.h"
@@ -84,8 +85,7 @@ struct HomePage {
         if (page) page->release();
         HVRAllianceManager::purgeData();
         Director::getInstance()->end();
-        std::error_code ec;
-        std::filesystem::remove_all(writable, ec);
+        leaveBenchFolder(writable);
     }
 };
 

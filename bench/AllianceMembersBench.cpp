@@ -8,6 +8,7 @@
 #include "Engine.h"
 #include "Goals.h"
 #include "Paired.h"
+#include "RunFolder.h"
 #include "command/NetResult.h"
 #include "controller/HVRDialogController.h"
 #include "model/HVRAllianceMemberInfo.h"
@@ -135,8 +136,7 @@ struct MemberList {
         list = nullptr;
         UserDefault::getInstance()->setStringForKey(HVRAllianceInfoMemberDlg::kExpandKey, "");
         Director::getInstance()->end();
-        std::error_code ec;
-        std::filesystem::remove_all(writable, ec);
+        leaveBenchFolder(writable);
     }
     void answer() { list->onGetAllianceMembers(NetResult::createWithSuccess(reply.get())); }
 };

@@ -8,6 +8,7 @@
 #include "Engine.h"
 #include "Goals.h"
 #include "Paired.h"
+#include "RunFolder.h"
 #include "controller/HVRDialogController.h"
 #include "controller/HVRScienceController.h"
 #include "model/HVRAllianceScienceInfo.h"
@@ -64,8 +65,7 @@ struct ScienceTables {
         Director::getInstance()->mainLoop(1.0f / 60);
         HVRScienceController::purgeData();
         Director::getInstance()->end();
-        std::error_code ec;
-        std::filesystem::remove_all(writable, ec);
+        leaveBenchFolder(writable);
     }
 };
 

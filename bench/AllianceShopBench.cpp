@@ -10,6 +10,7 @@
 #include "Ext/HVRXMLParser.h"
 #include "Goals.h"
 #include "Paired.h"
+#include "RunFolder.h"
 #include "controller/HVRDialogController.h"
 #include "controller/HVRLocalController.h"
 #include "controller/HVRToolController.h"
@@ -91,8 +92,7 @@ static void BM_AllianceShopRefresh300(benchmark::State& state) {
     HVRDialogController::getInstance()->removeAllDialog();
     HVRSingletonRegistry::purgeAll();
     Director::getInstance()->end();
-    std::error_code ec;
-    std::filesystem::remove_all(writable, ec);
+    leaveBenchFolder(writable);
 }
 BENCHMARK(BM_AllianceShopRefresh300)->UseManualTime()->Unit(benchmark::kMillisecond);
 HVR_BENCH_ROW("BM_AllianceShopRefresh300",

@@ -8,6 +8,7 @@
 #include "Engine.h"
 #include "Goals.h"
 #include "Paired.h"
+#include "RunFolder.h"
 #include "command/NetResult.h"
 #include "controller/HVRDialogController.h"
 #include "model/HVRAllianceTeamInfo.h"
@@ -112,8 +113,7 @@ struct WarList {
         Director::getInstance()->mainLoop(1.0f / 60);
         list = nullptr;
         Director::getInstance()->end();
-        std::error_code ec;
-        std::filesystem::remove_all(writable, ec);
+        leaveBenchFolder(writable);
     }
 };
 

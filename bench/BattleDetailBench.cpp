@@ -9,6 +9,7 @@
 #include "Ext/HVRSingleton.h"
 #include "Goals.h"
 #include "Paired.h"
+#include "RunFolder.h"
 #include "model/HVRDictReader.h"
 #include "model/HVRMailInfo.h"
 #include "scene/HVRSceneContainer.h"
@@ -126,8 +127,7 @@ static void BM_BattleDetailRows(benchmark::State& state) {
     dialog->release();
     HVRSingletonRegistry::purgeAll();
     Director::getInstance()->end();
-    std::error_code ec;
-    std::filesystem::remove_all(writable, ec);
+    leaveBenchFolder(writable);
 }
 BENCHMARK(BM_BattleDetailRows)->UseManualTime()->Unit(benchmark::kMicrosecond);
 HVR_BENCH_ROW("BM_BattleDetailRows",

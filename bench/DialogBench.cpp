@@ -6,6 +6,7 @@
 
 #include "Engine.h"
 #include "Ext/HVRLoadSprite.h"
+#include "RunFolder.h"
 #include "controller/HVRDialogController.h"
 #include "controller/HVRLocalController.h"
 #include "controller/HVRSceneController.h"
@@ -46,8 +47,7 @@ static void BM_OpenAndCloseConfirmations(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * count);
     HVRDialogController::getInstance()->removeAllDialog();
     director->end();
-    std::error_code ec;
-    std::filesystem::remove_all(writable, ec);
+    leaveBenchFolder(writable);
 }
 BENCHMARK(BM_OpenAndCloseConfirmations)->Arg(smoke::sized(1000, 50))->Unit(benchmark::kMillisecond);
 HVR_BENCH_ROW("BM_OpenAndCloseConfirmations/1000",

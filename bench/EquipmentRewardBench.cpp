@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Engine.h"
+#include "RunFolder.h"
 #include "command/MailCommands.h"
 #include "controller/HVREQUMController.h"
 #include "model/HVRDictReader.h"
@@ -96,8 +97,7 @@ static void BM_MailRewardEquipment(benchmark::State& state) {
     });
     if (!allKept) state.SkipWithError("the answer's pieces were not all kept");
     Director::getInstance()->end();
-    std::error_code ec;
-    std::filesystem::remove_all(writable, ec);
+    leaveBenchFolder(writable);
 }
 BENCHMARK(BM_MailRewardEquipment)->Arg(smoke::sized(20000, 200))->UseManualTime()->Unit(benchmark::kMillisecond);
 HVR_BENCH_ROW("BM_MailRewardEquipment/20000",

@@ -9,6 +9,7 @@
 #include "Ext/HVRXMLParser.h"
 #include "Goals.h"
 #include "Paired.h"
+#include "RunFolder.h"
 #include "controller/HVRActivityController.h"
 #include "controller/HVRGCMRdController.h"
 #include "controller/HVRLocalController.h"
@@ -45,8 +46,7 @@ struct EventsClient {
         HVRActivityController::purgeData();
         HVRGCMRdController::purgeData();
         Director::getInstance()->end();
-        std::error_code ec;
-        std::filesystem::remove_all(writable, ec);
+        leaveBenchFolder(writable);
     }
 };
 

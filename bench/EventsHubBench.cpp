@@ -9,6 +9,7 @@
 #include "Ext/HVRTextHelpers.h"
 #include "Goals.h"
 #include "Paired.h"
+#include "RunFolder.h"
 #include "model/HVRGlobalData.h"
 #include "model/HVRMonthCardInfo.h"
 #include "scene/HVRSceneContainer.h"
@@ -55,8 +56,7 @@ void BM_MonthCardRowTick(benchmark::State& state) {
         data->monthCards.clear();
     }
     Director::getInstance()->end();
-    std::error_code ec;
-    std::filesystem::remove_all(writable, ec);
+    leaveBenchFolder(writable);
 }
 BENCHMARK(BM_MonthCardRowTick)->UseManualTime()->Unit(benchmark::kMicrosecond);
 HVR_BENCH_ROW("BM_MonthCardRowTick", "1,000 ticks of the events hub's month card row counting down to the reset",

@@ -10,6 +10,7 @@
 #include "Ext/HVRSingleton.h"
 #include "Goals.h"
 #include "Paired.h"
+#include "RunFolder.h"
 #include "controller/HVRDialogController.h"
 #include "controller/HVRExploreTaskController.h"
 #include "controller/HVRLocalController.h"
@@ -100,8 +101,7 @@ static void BM_ExploreListReload20(benchmark::State& state) {
     HVRDialogController::getInstance()->removeAllDialog();
     HVRSingletonRegistry::purgeAll();
     Director::getInstance()->end();
-    std::error_code ec;
-    std::filesystem::remove_all(writable, ec);
+    leaveBenchFolder(writable);
 }
 BENCHMARK(BM_ExploreListReload20)->UseManualTime()->Unit(benchmark::kMillisecond);
 HVR_BENCH_ROW("BM_ExploreListReload20",

@@ -11,6 +11,7 @@
 #include "Ext/HVRSingleton.h"
 #include "Goals.h"
 #include "Paired.h"
+#include "RunFolder.h"
 #include "controller/HVRDialogController.h"
 #include "model/HVRGlobalData.h"
 #include "scene/HVRSceneContainer.h"
@@ -65,8 +66,7 @@ static void BM_FavoriteListReload500(benchmark::State& state) {
     HVRDialogController::getInstance()->removeAllDialog();
     HVRSingletonRegistry::purgeAll();
     Director::getInstance()->end();
-    std::error_code ec;
-    std::filesystem::remove_all(writable, ec);
+    leaveBenchFolder(writable);
 }
 BENCHMARK(BM_FavoriteListReload500)->UseManualTime()->Unit(benchmark::kMillisecond);
 HVR_BENCH_ROW("BM_FavoriteListReload500",

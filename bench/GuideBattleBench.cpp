@@ -11,6 +11,7 @@
 #include "Ext/HVRXMLParser.h"
 #include "Goals.h"
 #include "Paired.h"
+#include "RunFolder.h"
 #include "scene/battle/HVRAttackEffectManager.h"
 #include "scene/battle/HVRGuideBattleLayer.h"
 #include "scene/battle/HVRGuideUnit.h"
@@ -20,18 +21,11 @@ using namespace engine;
 namespace {
 
 // A folder of the run's own for the "local/" files; removed at exit.
-struct GuideBattleFolder {
-    GuideBattleFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "hvr-guide-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data())) path = pattern + "/";
+struct GuideBattleFolder : RunFolder {
+    GuideBattleFolder() : RunFolder("hvr-guide-bench") {
         std::filesystem::create_directories(path + "local");
         FileUtils::getInstance()->setSearchPaths({path});
     }
-    ~GuideBattleFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
-    }
-    std::string path;
 };
 
 GuideBattleFolder& guideFolder() {

@@ -8,6 +8,7 @@
 #include "Engine.h"
 #include "Goals.h"
 #include "Ext/HVRXMLParser.h"
+#include "RunFolder.h"
 #include "controller/HVRGuideController.h"
 #include "controller/HVRLocalController.h"
 #include "controller/HVRSceneController.h"
@@ -56,8 +57,7 @@ static void BM_GuideFrameTick(benchmark::State& state) {
     if (guide->getCurrentId() != "4070300") state.SkipWithError("the step moved on");
     HVRGuideController::purgeData();
     director->end();
-    std::error_code ec;
-    std::filesystem::remove_all(writable, ec);
+    leaveBenchFolder(writable);
 }
 BENCHMARK(BM_GuideFrameTick)->Unit(benchmark::kMicrosecond);
 HVR_BENCH_ROW("BM_GuideFrameTick", "the guide's 0.1 s tick while a framed building step runs", "", "", "time_us < 20");

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Engine.h"
+#include "RunFolder.h"
 #include "controller/HVRDialogController.h"
 #include "model/HVRGlobalData.h"
 #include "scene/HVRSceneContainer.h"
@@ -86,8 +87,7 @@ static void BM_HospitalReloadEightyTypes(benchmark::State& state) {
     director->mainLoop(1.0f / 60);
     dialog->release();
     director->end();
-    std::error_code ec;
-    std::filesystem::remove_all(writable, ec);
+    leaveBenchFolder(writable);
 }
 BENCHMARK(BM_HospitalReloadEightyTypes)->UseManualTime()->Unit(benchmark::kMicrosecond);
 HVR_BENCH_ROW("BM_HospitalReloadEightyTypes",

@@ -9,6 +9,7 @@
 #include "Ext/HVRSingleton.h"
 #include "Goals.h"
 #include "Paired.h"
+#include "RunFolder.h"
 #include "command/NetResult.h"
 #include "controller/HVRDialogController.h"
 #include "model/HVRAllianceInfo.h"
@@ -79,8 +80,7 @@ static void BM_JoinAllianceListPage(benchmark::State& state) {
     HVRDialogController::getInstance()->removeAllDialog();
     HVRSingletonRegistry::purgeAll();
     Director::getInstance()->end();
-    std::error_code ec;
-    std::filesystem::remove_all(writable, ec);
+    leaveBenchFolder(writable);
 }
 BENCHMARK(BM_JoinAllianceListPage)->UseManualTime()->Unit(benchmark::kMillisecond);
 HVR_BENCH_ROW("BM_JoinAllianceListPage",

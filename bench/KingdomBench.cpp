@@ -10,6 +10,7 @@
 #include "Engine.h"
 #include "Goals.h"
 #include "Paired.h"
+#include "RunFolder.h"
 #include "command/NetResult.h"
 #include "command/PushBase.h"
 #include "controller/HVRDialogController.h"
@@ -71,8 +72,7 @@ struct Bulletin {
         Director::getInstance()->mainLoop(1.0f / 60);
         view = nullptr;
         Director::getInstance()->end();
-        std::error_code ec;
-        std::filesystem::remove_all(writable, ec);
+        leaveBenchFolder(writable);
     }
 };
 

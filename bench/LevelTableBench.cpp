@@ -5,6 +5,7 @@
 
 #include "Engine.h"
 #include "Ext/GUI/HVRLabel.h"
+#include "RunFolder.h"
 #include "controller/HVRDialogController.h"
 #include "model/HVRGlobalData.h"
 #include "scene/HVRSceneContainer.h"
@@ -81,8 +82,7 @@ static void BM_LevelTableThirtyLevels(benchmark::State& state) {
     if (table) table->release();
     holder->release();
     director->end();
-    std::error_code ec;
-    std::filesystem::remove_all(writable, ec);
+    leaveBenchFolder(writable);
 }
 BENCHMARK(BM_LevelTableThirtyLevels)->UseManualTime()->Unit(benchmark::kMicrosecond);
 HVR_BENCH_ROW("BM_LevelTableThirtyLevels",

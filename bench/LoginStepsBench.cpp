@@ -7,6 +7,7 @@
 #include "../tests/fuzz/JsonToDict.h"
 #include "Engine.h"
 #include "Goals.h"
+#include "RunFolder.h"
 #include "Smoke.h"
 #include "Ext/HVRCommonUtils.h"
 #include "Ext/HVRSafeObject.h"
@@ -53,8 +54,13 @@ Dictionary* largeAccount() {
     return data;
 }
 
-// Fresh game data and the large account's data set; false (and the run marked) without the fixture.
+// Fresh game data and the large account's data set, with a key-value store of the steps' own;
+// false (and the run marked) without the fixture.
 bool prepare(benchmark::State& state, HVRSafeObject<Dictionary>& data) {
+    // The steps write the store: into a folder that is there, as on a device.
+    static RunFolder folder("hvr-login-steps-bench");
+    FileUtils::getInstance()->setWritablePath(folder.path);
+    UserDefault::destroyInstance();
     HVRClock::setDeviceTime(1700000000);
     HVRGlobalData::purgeData();
     HVRNetController::purgeShared();

@@ -10,6 +10,7 @@
 #include "Engine.h"
 #include "Goals.h"
 #include "Paired.h"
+#include "RunFolder.h"
 #include "view/dialog/Lottery/LotteryActCell.h"
 #include "view/dialog/Lottery/LotteryRotateView.h"
 
@@ -63,8 +64,7 @@ void BM_WheelSpinStep(benchmark::State& state) {
         wheel->removeFromParent();
     }
     Director::getInstance()->end();
-    std::error_code ec;
-    std::filesystem::remove_all(writable, ec);
+    leaveBenchFolder(writable);
 }
 BENCHMARK(BM_WheelSpinStep)->UseManualTime()->Unit(benchmark::kMicrosecond);
 HVR_BENCH_ROW("BM_WheelSpinStep", "100 spin steps of the lucky wheel: 12 cells turned and the draw order rebuilt",

@@ -13,6 +13,7 @@
 #include "Ext/HVRSingleton.h"
 #include "Goals.h"
 #include "Paired.h"
+#include "RunFolder.h"
 #include "Smoke.h"
 #include "controller/HVRDialogController.h"
 #include "controller/HVRMailController.h"
@@ -71,8 +72,7 @@ void endMailBoxClient(const std::string& writable) {
     HVRSingletonRegistry::purgeAll();
     Director::getInstance()->end();
     setLogSink(nullptr);
-    std::error_code ec;
-    std::filesystem::remove_all(writable, ec);
+    leaveBenchFolder(writable);
 }
 
 }  // namespace

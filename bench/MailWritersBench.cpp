@@ -8,6 +8,7 @@
 #include "Engine.h"
 #include "Ext/GUI/HVRLabelTTF.h"
 #include "Ext/HVRSafeObject.h"
+#include "RunFolder.h"
 #include "controller/HVRDialogController.h"
 #include "controller/HVRToolController.h"
 #include "model/HVRGlobalData.h"
@@ -32,8 +33,7 @@ void closeMailClient(const std::string& writable) {
     HVRDialogController::getInstance()->removeAllDialog();
     HVRGlobalData::shared()->mails.clear();
     Director::getInstance()->end();
-    std::error_code ec;
-    std::filesystem::remove_all(writable, ec);
+    leaveBenchFolder(writable);
 }
 
 // A text of one to four lines, some wrapping at the bubble's width.

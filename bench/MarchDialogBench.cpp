@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Engine.h"
+#include "RunFolder.h"
 #include "controller/HVRBuildingController.h"
 #include "controller/HVRDialogController.h"
 #include "controller/HVRTroopsController.h"
@@ -58,8 +59,7 @@ std::string startMarchClient() {
 void stopMarchClient(const std::string& writable) {
     HVRDialogController::getInstance()->removeAllDialog();
     Director::getInstance()->end();
-    std::error_code ec;
-    std::filesystem::remove_all(writable, ec);
+    leaveBenchFolder(writable);
 }
 
 HVRMarchDlg* openMarch() {

@@ -10,6 +10,7 @@
 #include "Ext/HVRXMLParser.h"
 #include "Goals.h"
 #include "Paired.h"
+#include "RunFolder.h"
 #include "controller/HVRActivityController.h"
 #include "controller/HVRDialogController.h"
 #include "controller/HVRLocalController.h"
@@ -69,8 +70,7 @@ struct SiegeDetail {
         siege = nullptr;
         HVRActivityController::purgeData();
         Director::getInstance()->end();
-        std::error_code ec;
-        std::filesystem::remove_all(writable, ec);
+        leaveBenchFolder(writable);
     }
 };
 

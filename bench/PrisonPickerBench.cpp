@@ -5,6 +5,7 @@
 
 #include "Engine.h"
 #include "Ext/HVRLoadSprite.h"
+#include "RunFolder.h"
 #include "controller/HVRBuildingController.h"
 #include "controller/HVRDialogController.h"
 #include "model/HVRGlobalData.h"
@@ -74,8 +75,7 @@ static void BM_PrisonPickerRebuild30(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kCaptives);
     HVRDialogController::getInstance()->removeAllDialog();
     director->end();
-    std::error_code ec;
-    std::filesystem::remove_all(writable, ec);
+    leaveBenchFolder(writable);
 }
 BENCHMARK(BM_PrisonPickerRebuild30)->UseManualTime()->Unit(benchmark::kMillisecond);
 HVR_BENCH_ROW("BM_PrisonPickerRebuild30",

@@ -5,6 +5,7 @@
 
 #include "Engine.h"
 #include "Ext/GUI/HVRLabel.h"
+#include "RunFolder.h"
 #include "model/HVRGlobalData.h"
 #include "model/HVRPlayerInfo.h"
 #include "scene/HVRSceneContainer.h"
@@ -74,8 +75,7 @@ static void BM_ProfileInit(benchmark::State& state) {
     if (rows < kStatisticsRows) state.SkipWithError("the statistics sheet was not built");
     player->release();
     Director::getInstance()->end();
-    std::error_code ec;
-    std::filesystem::remove_all(writable, ec);
+    leaveBenchFolder(writable);
 }
 BENCHMARK(BM_ProfileInit)->Arg(smoke::sized(20, 2))->UseManualTime()->Unit(benchmark::kMillisecond);
 HVR_BENCH_ROW("BM_ProfileInit/20", "20 profiles of another player made from the record, 16 statistics rows each",

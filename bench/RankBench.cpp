@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Engine.h"
+#include "RunFolder.h"
 #include "base/JsonReader.h"
 #include "command/RankListCommands.h"
 #include "controller/HVRDialogController.h"
@@ -119,8 +120,7 @@ static void BM_PlayerRankReply(benchmark::State& state) {
     reply->release();
     HVRGlobalData::shared()->rankList.playerRanks->removeAllObjects();
     Director::getInstance()->end();
-    std::error_code ec;
-    std::filesystem::remove_all(writable, ec);
+    leaveBenchFolder(writable);
 }
 BENCHMARK(BM_PlayerRankReply)->Arg(smoke::sized(500, 20))->UseManualTime()->Unit(benchmark::kMillisecond);
 HVR_BENCH_ROW("BM_PlayerRankReply/500", "a 500-row \"server.rank\" reply through its command, the open ranking's list and table",
@@ -202,8 +202,7 @@ static void BM_PlayerRankReplyFrame(benchmark::State& state) {
     HVRDialogController::getInstance()->removeAllDialog();
     HVRGlobalData::shared()->rankList.playerRanks->removeAllObjects();
     Director::getInstance()->end();
-    std::error_code ec;
-    std::filesystem::remove_all(writable, ec);
+    leaveBenchFolder(writable);
 }
 BENCHMARK(BM_PlayerRankReplyFrame)->Arg(smoke::sized(60000, 50))->UseManualTime()->Unit(benchmark::kMillisecond);
 HVR_BENCH_ROW("BM_PlayerRankReplyFrame/60000",

@@ -11,6 +11,7 @@
 #include "Ext/HVRSingleton.h"
 #include "Goals.h"
 #include "Paired.h"
+#include "RunFolder.h"
 #include "model/HVRMailMonsterCellInfo.h"
 #include "model/HVRMailMonsterInfo.h"
 #include "scene/HVRSceneContainer.h"
@@ -95,8 +96,7 @@ static void BM_MonsterFolderRows(benchmark::State& state) {
     record->release();
     HVRSingletonRegistry::purgeAll();
     Director::getInstance()->end();
-    std::error_code ec;
-    std::filesystem::remove_all(writable, ec);
+    leaveBenchFolder(writable);
 }
 BENCHMARK(BM_MonsterFolderRows)->UseManualTime()->Unit(benchmark::kMicrosecond);
 HVR_BENCH_ROW("BM_MonsterFolderRows",

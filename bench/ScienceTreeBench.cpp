@@ -7,6 +7,7 @@
 #include "Ext/HVRLoadSprite.h"
 #include "Ext/HVRSafeObject.h"
 #include "Ext/HVRXMLParser.h"
+#include "RunFolder.h"
 #include "controller/HVRLocalController.h"
 #include "model/HVRGlobalData.h"
 #include "scene/HVRSceneContainer.h"
@@ -86,8 +87,7 @@ static void BM_ScienceTreeThirtyCells(benchmark::State& state) {
         "nodes_ms");
     if (failed) state.SkipWithError("the tree did not hold its 30 cells and 27 lines");
     Director::getInstance()->end();
-    std::error_code ec;
-    std::filesystem::remove_all(writable, ec);
+    leaveBenchFolder(writable);
 }
 BENCHMARK(BM_ScienceTreeThirtyCells)->UseManualTime()->Unit(benchmark::kMicrosecond);
 HVR_BENCH_ROW("BM_ScienceTreeThirtyCells",

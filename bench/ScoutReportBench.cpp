@@ -11,6 +11,7 @@
 #include "Ext/HVRSingleton.h"
 #include "Goals.h"
 #include "Paired.h"
+#include "RunFolder.h"
 #include "model/HVRMailInfo.h"
 #include "model/HVRScoutReport.h"
 #include "scene/HVRSceneContainer.h"
@@ -129,8 +130,7 @@ static void BM_ScoutReportBuild(benchmark::State& state) {
     mail->release();
     HVRSingletonRegistry::purgeAll();
     Director::getInstance()->end();
-    std::error_code ec;
-    std::filesystem::remove_all(writable, ec);
+    leaveBenchFolder(writable);
 }
 BENCHMARK(BM_ScoutReportBuild)->UseManualTime()->Unit(benchmark::kMicrosecond);
 HVR_BENCH_ROW("BM_ScoutReportBuild",

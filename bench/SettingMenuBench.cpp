@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Engine.h"
+#include "RunFolder.h"
 #include "controller/HVRDialogController.h"
 #include "model/HVRGlobalData.h"
 #include "scene/HVRSceneContainer.h"
@@ -56,8 +57,7 @@ static void BM_SettingMenuFifteenEntries(benchmark::State& state) {
     if (failed) state.SkipWithError("the menu or the confirmation did not open");
     dialogs->removeAllDialog();
     director->end();
-    std::error_code ec;
-    std::filesystem::remove_all(writable, ec);
+    leaveBenchFolder(writable);
 }
 BENCHMARK(BM_SettingMenuFifteenEntries)->UseManualTime()->Unit(benchmark::kMicrosecond);
 HVR_BENCH_ROW("BM_SettingMenuFifteenEntries",

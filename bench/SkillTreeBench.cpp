@@ -8,6 +8,7 @@
 #include "Engine.h"
 #include "Ext/HVRLoadSprite.h"
 #include "Ext/HVRSafeObject.h"
+#include "RunFolder.h"
 #include "model/HVRGeneralInfo.h"
 #include "model/HVRGlobalData.h"
 #include "scene/HVRSceneContainer.h"
@@ -97,8 +98,7 @@ static void BM_SkillTreeRebuild(benchmark::State& state) {
     if (failed) state.SkipWithError("the tree did not hold its 40 cells");
     HVRGlobalData::shared()->generals.erase("bench-lord");
     Director::getInstance()->end();
-    std::error_code ec;
-    std::filesystem::remove_all(writable, ec);
+    leaveBenchFolder(writable);
 }
 BENCHMARK(BM_SkillTreeRebuild)->UseManualTime()->Unit(benchmark::kMicrosecond);
 HVR_BENCH_ROW("BM_SkillTreeRebuild",

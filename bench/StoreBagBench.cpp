@@ -8,6 +8,7 @@
 #include "Engine.h"
 #include "Ext/HVRNotificationCenter.h"
 #include "Ext/HVRWorldNotifications.h"
+#include "RunFolder.h"
 #include "controller/HVRDialogController.h"
 #include "controller/HVRToolController.h"
 #include "model/HVRMarchInfo.h"
@@ -64,8 +65,7 @@ std::vector<std::string> sortedRowTexts(const std::vector<HVRToolInfo*>& records
 void closeClient(const std::string& writable) {
     HVRDialogController::getInstance()->removeAllDialog();
     Director::getInstance()->end();
-    std::error_code ec;
-    std::filesystem::remove_all(writable, ec);
+    leaveBenchFolder(writable);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "Goals.h"
 #include "Paired.h"
 #include "Ext/HVRIniParser.h"
+#include "RunFolder.h"
 #include "controller/HVRDialogController.h"
 #include "controller/HVRLocalController.h"
 #include "controller/HVRNetController.h"
@@ -89,8 +90,7 @@ static void BM_TerritoryFortFrame(benchmark::State& state) {
     HVRNetController::shared()->clearRequestQueue();
     HVRSingletonRegistry::purgeAll();
     director->end();
-    std::error_code ec;
-    std::filesystem::remove_all(writable, ec);
+    leaveBenchFolder(writable);
 }
 BENCHMARK(BM_TerritoryFortFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);
 HVR_BENCH_ROW("BM_TerritoryFortFrame",

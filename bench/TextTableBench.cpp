@@ -13,22 +13,14 @@
 #include "Ext/HVRXMLParser.h"
 #include "Goals.h"
 #include "Paired.h"
+#include "RunFolder.h"
 #include "model/HVRGlobalData.h"
 
 namespace {
 
 // A writable folder of the run's own, so the key-value store starts empty; removed at exit.
-struct BenchFolder {
-    BenchFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "hvr-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data())) path = pattern + "/";
-        engine::FileUtils::getInstance()->setWritablePath(path);
-    }
-    ~BenchFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
-    }
-    std::string path;
+struct BenchFolder : RunFolder {
+    BenchFolder() : RunFolder("hvr-bench") { engine::FileUtils::getInstance()->setWritablePath(path); }
 };
 
 BenchFolder& benchFolder() {

@@ -6,6 +6,7 @@
 #include "Engine.h"
 #include "Ext/HVRNotificationCenter.h"
 #include "Ext/HVRWorldNotifications.h"
+#include "RunFolder.h"
 #include "controller/HVRDialogController.h"
 #include "controller/HVRNetController.h"
 #include "model/HVRGlobalData.h"
@@ -62,8 +63,7 @@ void stopTileClient(const std::string& writable) {
     HVRDialogController::getInstance()->removeAllDialog();
     HVRNetController::shared()->clearRequestQueue();
     Director::getInstance()->end();
-    std::error_code ec;
-    std::filesystem::remove_all(writable, ec);
+    leaveBenchFolder(writable);
 }
 
 // The plain scan of the same tables the ring reads: each march queue's march looked up and its

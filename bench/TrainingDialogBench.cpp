@@ -6,6 +6,7 @@
 #include "Engine.h"
 #include "Ext/GUI/HVRLabel.h"
 #include "Ext/HVRTextHelpers.h"
+#include "RunFolder.h"
 #include "controller/HVRDialogController.h"
 #include "model/HVRClock.h"
 #include "model/HVRGlobalData.h"
@@ -91,8 +92,7 @@ static void BM_TrainingQueuePanelFrames(benchmark::State& state) {
     plain->release();
     dialogs->removeAllDialog();
     Director::getInstance()->end();
-    std::error_code ec;
-    std::filesystem::remove_all(writable, ec);
+    leaveBenchFolder(writable);
 }
 BENCHMARK(BM_TrainingQueuePanelFrames)->UseManualTime()->Unit(benchmark::kMicrosecond);
 HVR_BENCH_ROW("BM_TrainingQueuePanelFrames",

@@ -5,6 +5,7 @@
 
 #include "Engine.h"
 #include "Ext/HVRLoadSprite.h"
+#include "RunFolder.h"
 #include "controller/HVRDialogController.h"
 #include "controller/HVRLocalController.h"
 #include "controller/HVRToolController.h"
@@ -98,8 +99,7 @@ static void BM_UpgradeDialogEightRows(benchmark::State& state) {
     if (failed) state.SkipWithError("a dialog did not open with its rows");
     dialogs->removeAllDialog();
     director->end();
-    std::error_code ec;
-    std::filesystem::remove_all(writable, ec);
+    leaveBenchFolder(writable);
 }
 BENCHMARK(BM_UpgradeDialogEightRows)->UseManualTime()->Unit(benchmark::kMicrosecond);
 HVR_BENCH_ROW("BM_UpgradeDialogEightRows",

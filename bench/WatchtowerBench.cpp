@@ -5,6 +5,7 @@
 
 #include "Engine.h"
 #include "Ext/HVRLoadSprite.h"
+#include "RunFolder.h"
 #include "controller/HVRDialogController.h"
 #include "controller/HVREnemyInfoController.h"
 #include "model/HVRGlobalData.h"
@@ -77,8 +78,7 @@ static void BM_WatchtowerListRebuild50(benchmark::State& state) {
     HVRDialogController::getInstance()->removeAllDialog();
     HVREnemyInfoController::purgeData();
     director->end();
-    std::error_code ec;
-    std::filesystem::remove_all(writable, ec);
+    leaveBenchFolder(writable);
 }
 BENCHMARK(BM_WatchtowerListRebuild50)->UseManualTime()->Unit(benchmark::kMillisecond);
 HVR_BENCH_ROW("BM_WatchtowerListRebuild50",

@@ -6,6 +6,7 @@
 #include "Engine.h"
 #include "Ext/HVRCommonUtils.h"
 #include "Ext/HVRNumberText.h"
+#include "RunFolder.h"
 #include "controller/HVRDialogController.h"
 #include "model/HVRGlobalData.h"
 #include "model/HVRWorldMapData.h"
@@ -77,8 +78,7 @@ static void BM_ResourceTileInfoFrame(benchmark::State& state) {
     }
     HVRDialogController::getInstance()->removeAllDialog();
     Director::getInstance()->end();
-    std::error_code ec;
-    std::filesystem::remove_all(writable, ec);
+    leaveBenchFolder(writable);
 }
 BENCHMARK(BM_ResourceTileInfoFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);
 HVR_BENCH_ROW("BM_ResourceTileInfoFrame",

@@ -11,6 +11,7 @@
 #include "Engine.h"
 #include "Goals.h"
 #include "Paired.h"
+#include "RunFolder.h"
 #include "controller/HVRFogController.h"
 #include "scene/world/BlackCloud.h"
 
@@ -22,20 +23,8 @@ constexpr int kStoredCells = 10000;
 constexpr int kMapSide = 400;  // tiles of 128 x 64: cells 0..199 across and 0..399 down open
 
 // A folder of the run's own for a large fog map and the key-value store; removed at exit.
-struct FogFolder {
-    FogFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "hvr-fog-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data())) path = pattern + "/";
-    }
-    ~FogFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
-    }
-    std::string path;
-};
-
-FogFolder& fogFolder() {
-    static FogFolder f;
+RunFolder& fogFolder() {
+    static RunFolder f("hvr-fog-bench");
     return f;
 }
 

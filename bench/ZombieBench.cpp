@@ -14,6 +14,7 @@
 #include "Ext/HVRXMLParser.h"
 #include "Goals.h"
 #include "Paired.h"
+#include "RunFolder.h"
 #include "controller/HVRZombieConfig.h"
 #include "scene/building/HVRZombieManager.h"
 
@@ -24,17 +25,8 @@ namespace {
 constexpr int kWalkers = 30;
 
 // A folder of the run's own for the zombie file and the key-value store; removed at exit.
-struct ZombieFolder {
-    ZombieFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "hvr-zombie-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data())) path = pattern + "/";
-        std::filesystem::create_directories(path + "local");
-    }
-    ~ZombieFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
-    }
-    std::string path;
+struct ZombieFolder : RunFolder {
+    ZombieFolder() : RunFolder("hvr-zombie-bench") { std::filesystem::create_directories(path + "local"); }
 };
 
 ZombieFolder& folder() {

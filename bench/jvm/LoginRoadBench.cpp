@@ -47,6 +47,7 @@
 #include "scene/HVRSceneContainer.h"
 #include "FrameServer.h"
 #include "../Goals.h"
+#include "../RunFolder.h"
 #include "JvmBenchSupport.h"
 
 using namespace engine;
@@ -113,8 +114,7 @@ public:
         HVRSettings::reload();
         HVRClock::useSystemClock();
         jvmbench::forgetHostRecord();
-        std::error_code ec;
-        std::filesystem::remove_all(m_dir, ec);
+        leaveBenchFolder(m_dir);
     }
     RoadStage(const RoadStage&) = delete;
     RoadStage& operator=(const RoadStage&) = delete;

@@ -29,6 +29,7 @@
 #include "platform/JniHelper.h"
 #include "FrameServer.h"
 #include "../Goals.h"
+#include "../RunFolder.h"
 #include "JvmBenchSupport.h"
 #include "../BenchWindow.h"
 #include "../Smoke.h"
@@ -103,9 +104,7 @@ public:
         HVRSettings::reload();
         forgetHostRecord();
         Director::getInstance()->end();
-        UserDefault::destroyInstance();
-        std::error_code ec;
-        std::filesystem::remove_all(m_dir, ec);
+        leaveBenchFolder(m_dir);
     }
     Stage(const Stage&) = delete;
     Stage& operator=(const Stage&) = delete;

@@ -28,6 +28,7 @@
 #include "platform/JniHelper.h"
 #include "view/HVRGameUI.h"
 #include "../Goals.h"
+#include "../RunFolder.h"
 #include "JvmBenchSupport.h"
 
 using namespace engine;
@@ -173,8 +174,7 @@ void BM_StartupToInitFinish(benchmark::State& state) {
     freshClient(writableDir, server.webPort());
     Director::getInstance()->end();
     HVRSettings::reload();
-    std::error_code ec;
-    std::filesystem::remove_all(writableDir, ec);
+    leaveBenchFolder(writableDir);
     if (total <= 0) return;
 
     const double runs = static_cast<double>(state.iterations());
