@@ -11,7 +11,7 @@
 // (the natives then erase it here on the main thread) and published to the snapshot the natives
 // read. At most kMaxHandOvers wait: storing one more drops the oldest key, here and in the
 // snapshot, with a log line, and Java asking for a dropped key gets an empty array. Reading and
-// erasing work as on a std::map. Main thread only.
+// erasing work as on a std::map, but an erase invalidates the iterators. Main thread only.
 class ChatHandOver {
 public:
     using Map = KeyedRun<HVRSafeObject<engine::Array>>;
