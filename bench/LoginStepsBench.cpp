@@ -54,13 +54,10 @@ Dictionary* largeAccount() {
     return data;
 }
 
-// Fresh game data and the large account's data set, with a key-value store of the steps' own;
-// false (and the run marked) without the fixture.
+// Fresh game data and the large account's data set; false (and the run marked) without the fixture.
 bool prepare(benchmark::State& state, HVRSafeObject<Dictionary>& data) {
-    // The steps write the store: into a folder that is there, as on a device.
-    static RunFolder folder("hvr-login-steps-bench");
-    FileUtils::getInstance()->setWritablePath(folder.path);
-    UserDefault::destroyInstance();
+    // The steps write the key-value store: into a folder that is there, as on a device.
+    useRunFolder();
     HVRClock::setDeviceTime(1700000000);
     HVRGlobalData::purgeData();
     HVRNetController::purgeShared();
