@@ -1224,10 +1224,7 @@ void HVRMailController::appendMessage(HVRMailInfo& conversation, HVRMailDialogIn
     messages.addObject(message);
     if (indexed) m_messageUids.uids.insert(message->uid);
     while (messages.count() > kMessagesPerConversation) {
-        if (indexed) {
-            auto found = m_messageUids.uids.find(messageUidOf(messages.objectAtIndex(0)));
-            if (found != m_messageUids.uids.end()) m_messageUids.uids.erase(found);
-        }
+        if (indexed) m_messageUids.uids.erase(messageUidOf(messages.objectAtIndex(0)));
         messages.removeObjectAtIndex(0);
     }
     if (indexed) m_messageUids.noteEnds(messages);
@@ -1348,7 +1345,10 @@ bool HVRMailController::holdsMessage(const std::string& uid, const std::string& 
         for (engine::Ref* message : messages) m_messageUids.uids.insert(messageUidOf(message));
         m_messageUids.noteEnds(messages);
     }
-    return m_messageUids.uids.count(messageUid) > 0;
+    if (!m_messageUids.uids.mayHold(messageUid)) return false;
+    for (engine::Ref* message : messages)
+        if (messageUidOf(message) == messageUid) return true;
+    return false;
 }
 
 void HVRMailController::pushMailDialogFirst(engine::Dictionary* message) {

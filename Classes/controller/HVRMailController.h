@@ -8,7 +8,6 @@
 #include <functional>
 #include <string>
 #include <thread>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -16,6 +15,7 @@
 #include "Ext/ChatService/ChatHandOver.h"
 #include "Ext/HVRSafeObject.h"
 #include "Ext/HVRSingleton.h"
+#include "controller/UidHashes.h"
 
 class HVRMailDialogInfo;
 class HVRMailInfo;
@@ -494,7 +494,7 @@ private:
         size_t count = 0;
         const engine::Ref* first = nullptr;
         const engine::Ref* last = nullptr;
-        std::unordered_multiset<std::string> uids;
+        UidHashes uids;  ///< of the messages' uids
         bool describes(const engine::Array& list) const;
         void noteEnds(engine::Array& list);
     };

@@ -42,6 +42,10 @@ public:
 
     iterator erase(iterator at) { return m_items.erase(at); }
     size_t erase(int key) {
+        if (!m_items.empty() && m_items.front().first == key) {
+            m_items.pop_front();
+            return 1;
+        }
         auto at = find(key);
         if (at == m_items.end()) return 0;
         m_items.erase(at);
