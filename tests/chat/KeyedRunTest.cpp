@@ -42,7 +42,10 @@ TEST(KeyedRunTest, HoldsFindsAndErasesAsAMapWhateverTheOrderOfTheKeys) {
             continue;
         } else if (what == 8 && !map.empty()) {
             ASSERT_EQ(run.front().first, map.begin()->first);
-            run.popFront();
+            if (step % 2)
+                run.popFront();
+            else
+                ASSERT_EQ(run.erase(map.begin()->first), 1u);  // the oldest by its key
             map.erase(map.begin());
             continue;
         } else if (what == 9) {
