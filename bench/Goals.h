@@ -9,9 +9,10 @@
 // targets. `scripts/bench-table.py` asks a benchmark program for them (`--hvr_goals`), runs it and
 // writes one row per run: figure, anchor, ratio, target, met.
 //
-// A target is "<metric> <op> <number>", several joined by "; ". The metrics: "time_ms" and
-// "time_us" (the run's time, its manual time where it has one), "ratio" (the "ratio" counter, else
-// the time over the anchor's), and any counter of the run. The ops: "<", "<=", ">", ">=".
+// A target is "<metric> <op> <number>" or "<metric> <op> <metric>", several joined by "; ". The
+// metrics: "time_ms" and "time_us" (the run's time, its manual time where it has one), "ratio" (the
+// "ratio" counter, else the time over the anchor's), and any counter of the run. The ops: "<",
+// "<=", ">", ">=".
 namespace goals {
 
 struct Row {

@@ -29,7 +29,7 @@ PROGRAMS = ("hvr_bench", "hvr_jvm_bench")
 # Name parts the library adds to a run's name.
 OPTION_PART = re.compile(r"^(manual_time|real_time|process_time|iterations:\d+|repeats:\d+|min_time:[\d.e+-]+|threads:\d+)$")
 TO_MS = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}
-TARGET = re.compile(r"^\s*([A-Za-z_][A-Za-z0-9_]*)\s*(<=|>=|<|>)\s*([-+0-9.eE]+)\s*$")
+TARGET = re.compile(r"^\s*([A-Za-z_][A-Za-z0-9_]*)\s*(<=|>=|<|>)\s*([-+0-9.][-+0-9.eE]*|[A-Za-z_][A-Za-z0-9_]*)\s*$")
 
 
 def load_average():
@@ -137,7 +137,7 @@ def metric(run, row, i, name):
 
 
 def holds(value, op, bound):
-    if value is None:
+    if value is None or bound is None:
         return False
     return {"<": value < bound, "<=": value <= bound, ">": value > bound, ">=": value >= bound}[op]
 
@@ -148,7 +148,12 @@ def conditions_of(target):
         match = TARGET.match(part)
         if not match:
             return None
-        conditions.append((match.group(1), match.group(2), float(match.group(3))))
+        bound = match.group(3)
+        try:
+            bound = float(bound)
+        except ValueError:
+            pass  # a metric of the same run
+        conditions.append((match.group(1), match.group(2), bound))
     return conditions
 
 
@@ -163,11 +168,15 @@ def judge(run, row):
     conditions = conditions_of(target)
     if conditions is None:
         return f"unreadable target \"{target}\""
+    def bound_of(bound, i):
+        return metric(run, row, i, bound) if isinstance(bound, str) else bound
+
     met = sum(1 for i in range(len(run.times))
-              if all(holds(metric(run, row, i, name), op, bound) for name, op, bound in conditions))
+              if all(holds(metric(run, row, i, name), op, bound_of(bound, i)) for name, op, bound in conditions))
     verdict = "met" if met == len(run.times) else "not met" if met == 0 else f"met in {met} of {len(run.times)}"
     shown = []
-    for name, _, _ in conditions:
+    names = [name for name, _, _ in conditions] + [bound for _, _, bound in conditions if isinstance(bound, str)]
+    for name in names:
         if name in ("time_ms", "time_us", "ratio") or any(name == n for n, _ in shown):
             continue
         shown.append((name, spread([metric(run, row, i, name) for i in range(len(run.times))], number)))
