@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -231,7 +232,12 @@ TEST_F(PlatformBridgeTest, MissingKitSkipsItsCalls) {
             HVRAppLibHelper::fbEventTrack("after");
             const std::string recorded = takeCalls();
             fprintf(stderr, "recorded [%s] pending %d\n", recorded.c_str(), pending ? 1 : 0);
-            std::_Exit(recorded == "fbEventTrack|after" && !pending ? 0 : 1);
+            const int code = recorded == "fbEventTrack|after" && !pending ? 0 : 1;
+            // The child made a test folder and a VM settings folder of its own: it leaves neither.
+            std::error_code ec;
+            std::filesystem::remove_all(writableDir, ec);
+            std::filesystem::remove_all(std::filesystem::path(jvmtest::settingsPath()).parent_path(), ec);
+            std::_Exit(code);
         },
         ::testing::ExitedWithCode(0), "recorded \\[fbEventTrack\\|after\\] pending 0");
 }

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -39,9 +40,14 @@ void endSession() {
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     engine::setLogSink([](const std::string&) {});
     // The key-value store and whatever else writes go to a folder of the run's own.
-    char folder[] = "/tmp/hvr-push-fuzz-XXXXXX";
+    static char folder[] = "/tmp/hvr-push-fuzz-XXXXXX";
     if (!mkdtemp(folder)) return 0;
     engine::FileUtils::getInstance()->setWritablePath(std::string(folder) + "/");
+    // The run ends by exit(): the folder goes with it.
+    std::atexit([] {
+        std::error_code ec;
+        std::filesystem::remove_all(folder, ec);
+    });
     return 0;
 }
 

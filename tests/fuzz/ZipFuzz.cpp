@@ -41,6 +41,11 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     char pattern[] = "/tmp/hvr-zipfuzz-XXXXXX";
     if (!mkdtemp(pattern)) std::abort();
     g_root = std::string(pattern) + "/";
+    // The run ends by exit(): the folder goes with it.
+    std::atexit([] {
+        std::error_code ec;
+        std::filesystem::remove_all(g_root, ec);
+    });
     // With HVR_ZIP_SEEDS naming a folder, small packs made here seed the corpus (no zip is kept in
     // the repository).
     if (const char* seeds = std::getenv("HVR_ZIP_SEEDS")) {
