@@ -626,6 +626,9 @@ public:
             ud->setStringForKeyInBackground("list", list);
         }
         ud->setStringForKeyInBackground("last", std::getenv(kChildExpect));
+        // The fixture's own folder: the exit skips the teardown that removes it.
+        std::error_code ec;
+        std::filesystem::remove_all(writableDir, ec);
         std::fflush(nullptr);
         std::exit(0);
     }
