@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -234,9 +233,8 @@ TEST_F(PlatformBridgeTest, MissingKitSkipsItsCalls) {
             fprintf(stderr, "recorded [%s] pending %d\n", recorded.c_str(), pending ? 1 : 0);
             const int code = recorded == "fbEventTrack|after" && !pending ? 0 : 1;
             // The child made a test folder and a VM settings folder of its own: it leaves neither.
-            std::error_code ec;
-            std::filesystem::remove_all(writableDir, ec);
-            std::filesystem::remove_all(std::filesystem::path(jvmtest::settingsPath()).parent_path(), ec);
+            removeWritableDir();
+            jvmtest::removeSettingsFolder();
             std::_Exit(code);
         },
         ::testing::ExitedWithCode(0), "recorded \\[fbEventTrack\\|after\\] pending 0");

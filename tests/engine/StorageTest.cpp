@@ -626,9 +626,7 @@ public:
             ud->setStringForKeyInBackground("list", list);
         }
         ud->setStringForKeyInBackground("last", std::getenv(kChildExpect));
-        // The fixture's own folder: the exit skips the teardown that removes it.
-        std::error_code ec;
-        std::filesystem::remove_all(writableDir, ec);
+        removeWritableDir();
         std::fflush(nullptr);
         std::exit(0);
     }

@@ -28,10 +28,7 @@ public:
         options.options = {"-Dhvr.host.properties=" + settingsPath(), "-Xcheck:jni", "-Xss2m"};
         ASSERT_TRUE(engine::JvmHost::start(options, &hvrRegisterNatives));
     }
-    void TearDown() override {
-        std::error_code ec;
-        std::filesystem::remove_all(g_settingsDir, ec);
-    }
+    void TearDown() override { removeSettingsFolder(); }
 
     static void writeFile(const std::string& channel, const std::string& language, const std::string& versionName) {
         std::ofstream out(settingsPath(), std::ios::trunc);
@@ -49,6 +46,11 @@ const std::string& settingsPath() {
     static std::string path;
     path = g_settingsDir + "host.properties";
     return path;
+}
+
+void removeSettingsFolder() {
+    std::error_code ec;
+    std::filesystem::remove_all(g_settingsDir, ec);
 }
 
 void writeSettings(const std::string& channel, const std::string& language, const std::string& versionName) {

@@ -52,6 +52,10 @@ void EngineTest::TearDown() {
     Director::getInstance()->end();
     UserDefault::destroyInstance();
     AudioEngine::end();
+    removeWritableDir();
+}
+
+void EngineTest::removeWritableDir() {
     std::error_code ec;
     std::filesystem::remove_all(writableDir, ec);
 }

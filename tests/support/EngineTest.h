@@ -17,6 +17,9 @@ protected:
 
     // Steps the director `frames` times by dt seconds.
     void step(float dt = 1.0f / 48, int frames = 1);
+    // Removes the writable folder: the teardown does, and so does a child process that ends by
+    // exit, which skips the teardown.
+    void removeWritableDir();
 
     engine::Scene* scene() const { return engine::Director::getInstance()->getRunningScene(); }
     engine::GLView* view() const { return engine::Director::getInstance()->getOpenGLView(); }

@@ -43,7 +43,7 @@ public:
     iterator erase(iterator at) { return m_items.erase(at); }
     size_t erase(int key) {
         if (!m_items.empty() && m_items.front().first == key) {
-            m_items.pop_front();
+            popFront();
             return 1;
         }
         auto at = find(key);
