@@ -169,6 +169,7 @@ void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* list
     listener->_fixedPriority = 0;
     listener->_paused = !node->isRunning();
     listener->_order = _nextOrder++;
+    ++node->_sceneListeners;
     ++g_listenerChanges;
     (_dispatching ? _pending : _listeners).push_back(listener);
 }
@@ -196,6 +197,7 @@ EventListenerTouchOneByOne* EventDispatcher::addRetainedTouchListener(Node* node
 void EventDispatcher::removeEventListener(EventListener* listener) {
     if (!listener || !listener->_registered) return;
     listener->_registered = false;
+    if (listener->_node) --listener->_node->_sceneListeners;
     ++g_listenerChanges;
     if (listener->_type == EventListener::Type::TOUCH_ONE_BY_ONE)
         static_cast<EventListenerTouchOneByOne*>(listener)->_claimedTouches.clear();
@@ -211,6 +213,7 @@ void EventDispatcher::removeEventListener(EventListener* listener) {
 }
 
 void EventDispatcher::removeEventListenersForTarget(Node* node, bool recursive) {
+    if (!node || (!recursive && node->_sceneListeners == 0)) return;
     std::vector<EventListener*> doomed;
     for (auto* list : {&_listeners, &_pending})
         for (EventListener* l : *list)
@@ -227,12 +230,14 @@ void EventDispatcher::removeAllEventListeners() {
 }
 
 void EventDispatcher::pauseEventListenersForTarget(Node* node, bool recursive) {
+    if (!node || (!recursive && node->_sceneListeners == 0)) return;
     for (auto* list : {&_listeners, &_pending})
         for (EventListener* l : *list)
             if (l->_node && (l->_node == node || (recursive && isDescendantOrSelf(l->_node, node)))) l->_paused = true;
 }
 
 void EventDispatcher::resumeEventListenersForTarget(Node* node, bool recursive) {
+    if (!node || (!recursive && node->_sceneListeners == 0)) return;
     for (auto* list : {&_listeners, &_pending})
         for (EventListener* l : *list)
             if (l->_node && (l->_node == node || (recursive && isDescendantOrSelf(l->_node, node)))) l->_paused = false;

@@ -242,6 +242,10 @@ private:
     GLProgram* _glProgram = nullptr;
     bool _running = false;
     bool _detaching = false;  ///< being removed from its parent; a second removal only adds its clean-up
+    // Scene-graph listeners registered on this node: a node without any skips the dispatcher's walk.
+    unsigned int _sceneListeners = 0;
+
+    friend class EventDispatcher;
 };
 
 }  // namespace engine

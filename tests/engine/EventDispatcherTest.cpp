@@ -432,3 +432,34 @@ TEST_F(EventDispatcherTest, RemovingTheListenersOfANodeAndItsChildren) {
     EXPECT_TRUE(tapLog().empty());
     EXPECT_EQ(dispatcher()->listenerCount(), 0u);
 }
+
+TEST_F(EventDispatcherTest, ANodeFindsItsListenersAfterSomeLeftAndCameBack) {
+    Node* node = child(scene());
+    node->retain();
+    auto* first = listenOn(node, "first", false);
+    auto* second = listenOn(node, "second", false);
+    second->retain();
+    // The second leaves and comes back during a dispatch; the first then leaves for good.
+    second->onTouchBegan = [this, second, node](Touch*, Event*) {
+        log.push_back("second began");
+        dispatcher()->removeEventListener(second);
+        dispatcher()->addEventListenerWithSceneGraphPriority(second, node);
+        return false;
+    };
+    step();
+    EXPECT_EQ(tapLog(), (Log{"second began", "first began"}));
+    dispatcher()->removeEventListener(first);
+
+    // The one left is still paused with its node, resumed with it, and goes with it.
+    node->removeFromParentAndCleanup(false);
+    EXPECT_TRUE(second->isPaused());
+    scene()->addChild(node);
+    EXPECT_FALSE(second->isPaused());
+    EXPECT_EQ(tapLog(), (Log{"second began"}));
+    node->removeFromParent();
+    step();
+    node->release();
+    EXPECT_FALSE(second->isRegistered());
+    EXPECT_EQ(dispatcher()->listenerCount(), 0u);
+    second->release();
+}
