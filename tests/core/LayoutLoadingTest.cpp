@@ -385,6 +385,9 @@ TEST_F(ButtonTitleTest, NoAreaLeavesTheButtonUnchanged) {
         setButtonTitle(made, "New text", factors.first, factors.second, false);
         EXPECT_EQ(made->getTitleForState(Control::State::NORMAL), "Old");
         EXPECT_FLOAT_EQ(titleSize(made), 24);
+        // Nothing is left holding the button's layout.
+        made->setTitleForState("Later", Control::State::NORMAL);
+        EXPECT_EQ(made->getTitleLabelForState(Control::State::NORMAL)->getString(), "Later");
     }
     // An empty text still empties the normal title first.
     ControlButton* made = button(Size(200, 60));
@@ -416,6 +419,16 @@ TEST_F(ButtonTitleTest, FontSizeFollowsTheText) {
         EXPECT_FLOAT_EQ(titleSize(made), c.size) << c.text << " " << c.widthFactor;
         for (auto state : {Control::State::NORMAL, Control::State::HIGHLIGHTED, Control::State::DISABLED})
             EXPECT_EQ(made->getTitleForState(state), c.text);
+        // Laid out with the new title and size: another layout moves nothing.
+        Label* label = made->getTitleLabelForState(Control::State::NORMAL);
+        EXPECT_EQ(label->getString(), c.text);
+        const Size box = made->getContentSize();
+        const Size text = label->getContentSize();
+        const Vec2 at = label->getPosition();
+        made->needsLayout();
+        EXPECT_EQ(made->getContentSize(), box) << c.text;
+        EXPECT_EQ(label->getContentSize(), text) << c.text;
+        EXPECT_EQ(label->getPosition(), at) << c.text;
     }
 }
 

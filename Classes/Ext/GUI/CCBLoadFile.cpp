@@ -141,6 +141,12 @@ Node* CCBLoadFile(const char* name, Node* parent, Ref* owner, bool flag) {
 void setButtonTitle(ControlButton* button, const char* text, float widthFactor, float heightFactor,
                     bool scaleByFactorsOnly) {
     if (!button) return;
+    // The button is laid out once, with its title set for every state.
+    struct HeldLayout {
+        ControlButton* button;
+        ~HeldLayout() { button->releaseLayout(); }
+    } held{button};
+    button->holdLayout();
     const std::string title = text ? text : "";
     if (title.empty()) button->setTitleForState("", Control::State::NORMAL);
 
@@ -155,7 +161,8 @@ void setButtonTitle(ControlButton* button, const char* text, float widthFactor, 
         const int baseSize = static_cast<int>(label->getSystemFontSize());
         float scale = std::min(widthFactor, heightFactor);
         if (!scaleByFactorsOnly) {
-            // The label holding the title at that size, unboxed, measured it already.
+            // The label holding the title at that size, unboxed, measured it already (the held
+            // layout has not given it the new title yet).
             const bool measured = label->getLabelType() == Label::Type::SYSTEM_FONT &&
                                   label->getSystemFontSize() == static_cast<float>(baseSize) &&
                                   label->getDimensions().width <= 0 && label->getDimensions().height <= 0 &&
