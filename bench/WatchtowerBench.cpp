@@ -54,6 +54,10 @@ static void BM_WatchtowerListRebuild50(benchmark::State& state) {
         state.SkipWithError("the watchtower list did not open");
         return;
     }
+    // The rows' and the plain nodes' head picture, as the app's sheets hold it: neither side
+    // falls back to the missing picture.
+    SpriteFrameCache::getInstance()->addSpriteFrame(SpriteFrame::create("bench_heads.png", Rect(0, 0, 96, 96)),
+                                                    "g044.png");
     HVRDialogController::getInstance()->addDialogInView(list, true, false, false);
     director->mainLoop(1.0f / 60);
     Node* plainParent = Node::create();
