@@ -36,6 +36,15 @@ protected:
         dispatcher()->addEventListenerWithFixedPriority(listener, priority);
         return listener;
     }
+    // On each touch the listener logs "<name> began", leaves the dispatcher and joins it again.
+    void rejoinOnTouch(EventListenerTouchOneByOne* listener, Node* node, const std::string& name) {
+        listener->onTouchBegan = [this, listener, node, name](Touch*, Event*) {
+            log.push_back(name + " began");
+            dispatcher()->removeEventListener(listener);
+            dispatcher()->addEventListenerWithSceneGraphPriority(listener, node);
+            return false;
+        };
+    }
     Node* child(Node* parent, int z = 0) {
         Node* node = Node::create();
         parent->addChild(node, z);
@@ -330,12 +339,7 @@ TEST_F(EventDispatcherTest, AListenerRemovedAndAddedAgainDuringDispatchStaysOnce
     Node* node = child(scene());
     auto* listener = listenOn(node, "again", false);
     listener->retain();
-    listener->onTouchBegan = [this, listener, node](Touch*, Event*) {
-        log.push_back("again began");
-        dispatcher()->removeEventListener(listener);
-        dispatcher()->addEventListenerWithSceneGraphPriority(listener, node);
-        return false;
-    };
+    rejoinOnTouch(listener, node, "again");
     step();
     tapLog();
     EXPECT_EQ(dispatcher()->listenerCount(), 1u);
@@ -440,12 +444,7 @@ TEST_F(EventDispatcherTest, ANodeFindsItsListenersAfterSomeLeftAndCameBack) {
     auto* second = listenOn(node, "second", false);
     second->retain();
     // The second leaves and comes back during a dispatch; the first then leaves for good.
-    second->onTouchBegan = [this, second, node](Touch*, Event*) {
-        log.push_back("second began");
-        dispatcher()->removeEventListener(second);
-        dispatcher()->addEventListenerWithSceneGraphPriority(second, node);
-        return false;
-    };
+    rejoinOnTouch(second, node, "second");
     step();
     EXPECT_EQ(tapLog(), (Log{"second began", "first began"}));
     dispatcher()->removeEventListener(first);
