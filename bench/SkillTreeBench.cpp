@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -8,6 +9,8 @@
 #include "Engine.h"
 #include "Ext/HVRLoadSprite.h"
 #include "Ext/HVRSafeObject.h"
+#include "Ext/HVRXMLParser.h"
+#include "controller/HVRLocalController.h"
 #include "RunFolder.h"
 #include "model/HVRGeneralInfo.h"
 #include "model/HVRGlobalData.h"
@@ -48,6 +51,19 @@ HVRGeneralInfo& plantTree() {
     return lord;
 }
 
+// The skills' database rows with their icons, and a frame for each icon, as the shipped sheets have
+// them: neither side falls back to the missing picture.
+void addSkillIcons() {
+    std::string xml = "<Database><Group name=\"skill\">";
+    for (int i = 0; i < kSkills; ++i)
+        xml += "<ItemSpec id=\"" + std::to_string(kFirstSkill + i) + "\" icon=\"bench_skill_" + std::to_string(i) + "\"/>";
+    HVRLocalController::shared()->DBXMLManager()->initWithText(xml + "</Group></Database>");
+    TextureCache::getInstance()->addImage("bench_skills", Size(64, 64));
+    for (int i = 0; i < kSkills; ++i)
+        SpriteFrameCache::getInstance()->addSpriteFrame(SpriteFrame::create("bench_skills", Rect(0, 0, 64, 64)),
+                                                        "bench_skill_" + std::to_string(i) + ".png");
+}
+
 // The frame names of every sprite under the node.
 void collectPictures(Node* node, std::vector<std::string>& pictures) {
     for (Node* child : node->getChildren()) {
@@ -67,7 +83,8 @@ static void BM_SkillTreeRebuild(benchmark::State& state) {
     std::filesystem::create_directories(writable);
     startBenchClient(writable, [] { return HVRSceneContainer::create(); });
     HVRGeneralInfo& lord = plantTree();
-    bool failed = false;
+    addSkillIcons();
+    const char* failure = nullptr;
     {
         HVRSafeObject<HVRGeneralSkillListDlg> dialog(HVRGeneralSkillListDlg::create(&lord, "50000", ""));
         if (!dialog || !dialog->getScrollView()) {
@@ -79,7 +96,9 @@ static void BM_SkillTreeRebuild(benchmark::State& state) {
         collectPictures(content, pictures);
         int cellsShown = 0;
         for (int i = 0; i < kSkills; ++i) cellsShown += dialog->getCell(std::to_string(kFirstSkill + i)) != nullptr;
-        if (cellsShown != kSkills) failed = true;
+        if (cellsShown != kSkills) failure = "the tree did not hold its 40 cells";
+        // Every sprite shows its picture: a missing one would time the fallback and its log line.
+        if (std::find(pictures.begin(), pictures.end(), "") != pictures.end()) failure = "a sprite of the tree has no picture";
         paired::run(
             state,
             [&] {
@@ -95,7 +114,7 @@ static void BM_SkillTreeRebuild(benchmark::State& state) {
             "sprites_ms");
         state.counters["sprites"] = static_cast<double>(pictures.size());
     }
-    if (failed) state.SkipWithError("the tree did not hold its 40 cells");
+    if (failure) state.SkipWithError(failure);
     HVRGlobalData::shared()->generals.erase("bench-lord");
     Director::getInstance()->end();
     leaveBenchFolder(writable);
