@@ -11,6 +11,7 @@
 #include "Ext/HVRSingleton.h"
 #include "Goals.h"
 #include "Paired.h"
+#include "RunFolder.h"
 #include "model/HVRAllianceInfo.h"
 #include "model/HVRGlobalData.h"
 #include "scene/HVRSceneContainer.h"
@@ -22,10 +23,10 @@ namespace {
 
 constexpr int kSettingsChecksPerRound = 100;
 
-// An open settings cell of the kind with its boxes typed, the text already tested once.
-HVRSafeObject<HVRAllianceChangeFunCell> typedSettingsCell(int kind) {
+// An open settings cell of the kind with its boxes typed, the text already tested once, on a
+// client writing into writable.
+HVRSafeObject<HVRAllianceChangeFunCell> typedSettingsCell(int kind, const std::string& writable) {
     HVRSingletonRegistry::purgeAll();
-    const std::string writable = (std::filesystem::temp_directory_path() / "hvr-settings-bench/").string();
     std::filesystem::create_directories(writable);
     startBenchClient(writable, [] { return HVRSceneContainer::create(); });
     HVRAllianceInfo& alliance = HVRGlobalData::shared()->playerInfo.allianceInfo;
@@ -68,7 +69,8 @@ struct PlainSettingsBoxes {
 };
 
 void runSettingsCheck(benchmark::State& state, int kind, void (HVRAllianceChangeFunCell::*check)()) {
-    HVRSafeObject<HVRAllianceChangeFunCell> cell = typedSettingsCell(kind);
+    const std::string writable = (std::filesystem::temp_directory_path() / "hvr-settings-bench/").string();
+    HVRSafeObject<HVRAllianceChangeFunCell> cell = typedSettingsCell(kind, writable);
     if (!cell) {
         state.SkipWithError("the settings cell was not made");
         return;
@@ -91,6 +93,7 @@ void runSettingsCheck(benchmark::State& state, int kind, void (HVRAllianceChange
             for (int i = 0; i < kSettingsChecksPerRound; ++i) plain.check();
         },
         "plain_loop_ms");
+    leaveBenchFolder(writable);
     if (!checks) return;
     state.counters["allocations_per_check"] = static_cast<double>(allocations) / static_cast<double>(checks);
     state.counters["us_per_check"] = seconds * 1e6 / static_cast<double>(checks);

@@ -7,6 +7,7 @@
 #include "Engine.h"
 #include "Ext/HVRLoadSprite.h"
 #include "Ext/HVRSafeObject.h"
+#include "RunFolder.h"
 #include "scene/HVRSceneContainer.h"
 #include "view/dialog/HVRChooseCountryFlagDlg.h"
 #include "BenchClient.h"
@@ -56,6 +57,7 @@ static void BM_BannerGridFirstFill(benchmark::State& state) {
     benchmark::DoNotOptimize(sink);
     // What the pool holds goes with a frame.
     Director::getInstance()->mainLoop(1 / 60.f);
+    leaveBenchFolder(writable);
 }
 BENCHMARK(BM_BannerGridFirstFill)->UseManualTime()->Unit(benchmark::kMicrosecond);
 HVR_BENCH_ROW("BM_BannerGridFirstFill", "the banner grid's first fill, 85 flag cells",

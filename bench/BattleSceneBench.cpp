@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Engine.h"
+#include "RunFolder.h"
 #include "controller/HVRSceneController.h"
 #include "model/HVRGlobalData.h"
 #include "scene/HVRSceneContainer.h"
@@ -101,6 +102,7 @@ static void BM_BattleRoundStepFortyUnits(benchmark::State& state) {
         state.counters["ratio"] = paired::median(ratios);
     }
     parent->release();
+    leaveBenchFolder(writable);
 }
 BENCHMARK(BM_BattleRoundStepFortyUnits)->UseManualTime()->Unit(benchmark::kMicrosecond);
 HVR_BENCH_ROW("BM_BattleRoundStepFortyUnits",

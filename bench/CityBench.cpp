@@ -12,6 +12,7 @@
 #include "Ext/HVRSafeObject.h"
 #include "Ext/HVRLoadSprite.h"
 #include "Ext/HVRXMLParser.h"
+#include "RunFolder.h"
 #include "layout/LayoutDocuments.h"
 #include "controller/HVRBuildingController.h"
 #include "controller/HVRLocalController.h"
@@ -197,9 +198,9 @@ void startWindow() {
 }
 
 // The large city's 42 buildings, their types taken from the keys, ready for the city scene: a
-// layout of two sprites and a touch area per type in a scratch folder, the sheet's frames on one
-// texture.
-void prepareScene(HVRSafeObject<Dictionary>& data, int queueCount) {
+// layout of two sprites and a touch area per type in a scratch folder (returned), the sheet's
+// frames on one texture.
+std::string prepareScene(HVRSafeObject<Dictionary>& data, int queueCount) {
     prepare(data, queueCount);
     startWindow();
     // A city that stands on the map (no crash view over it).
@@ -242,6 +243,7 @@ void prepareScene(HVRSafeObject<Dictionary>& data, int queueCount) {
         entry.second.type = entry.first / 1000;
         entry.second.state = FUN_BUILD_IDLE;
     }
+    return scratch;
 }
 
 // The nodes of a tree, its root left out.
@@ -256,7 +258,7 @@ size_t nodesBelow(const Node* node) {
 // same run.
 void BM_CityBuildingCallBack(benchmark::State& state) {
     HVRSafeObject<Dictionary> data;
-    prepareScene(data, 100);
+    const std::string scratch = prepareScene(data, 100);
     std::vector<double> ratios;
     double anchorSeconds = 0;
     double figureSeconds = 0;
@@ -310,6 +312,7 @@ void BM_CityBuildingCallBack(benchmark::State& state) {
         state.counters["us_per_node"] = figureSeconds * 1e6 / rounds / static_cast<double>(nodesMade);
         state.counters["per_node_ratio"] = paired::median(ratios) * plainNodes / static_cast<double>(nodesMade);
     }
+    leaveBenchFolder(scratch);
 }
 BENCHMARK(BM_CityBuildingCallBack)->UseManualTime()->Unit(benchmark::kMicrosecond);
 HVR_BENCH_ROW("BM_CityBuildingCallBack",
@@ -324,7 +327,7 @@ HVR_BENCH_ROW("BM_CityBuildingCallBack",
 // running and 20 queues, beside a plain loop over 42 records in a vector doing the same due check.
 void BM_CityScenePass(benchmark::State& state) {
     HVRSafeObject<Dictionary> data;
-    prepareScene(data, 20);
+    const std::string scratch = prepareScene(data, 20);
     HVRGlobalData* game = HVRGlobalData::shared();
     const int now = game->getWorldTime();
     int upgrading = 0;
@@ -360,6 +363,7 @@ void BM_CityScenePass(benchmark::State& state) {
     if (game->buildings.size() != 42 || game->queues.size() != 20 || city->getPassCount() == 0 || due != 0)
         state.SkipWithError("the pass did not run over 42 buildings and 20 queues");
     city->removeAllChildren();
+    leaveBenchFolder(scratch);
 }
 BENCHMARK(BM_CityScenePass)->UseManualTime()->Unit(benchmark::kMicrosecond);
 HVR_BENCH_ROW("BM_CityScenePass",

@@ -11,6 +11,7 @@
 #include "Ext/GUI/HVRTouchUtils.h"
 #include "Ext/HVRSafeObject.h"
 #include "Ext/HVRXMLParser.h"
+#include "RunFolder.h"
 #include "controller/HVRBuildingController.h"
 #include "controller/HVRLocalController.h"
 #include "controller/HVRSceneController.h"
@@ -50,15 +51,15 @@ void writeCityFiles(const std::string& folder) {
 }
 
 // A large city of 42 idle buildings on positions 0 to 41 (one main building at level 10), shown
-// by a city scene on the running scene with its camera, its sheets' frames on one texture.
-HVRBuildingScene* enterLargeCity() {
+// by a city scene on the running scene with its camera, its layouts in the scratch folder, its
+// sheets' frames on one texture.
+HVRBuildingScene* enterLargeCity(const std::string& scratch) {
     HVRClock::setDeviceTime(kTouchNow);
     HVRGlobalData::purgeData();
     HVRBuildingController::purgeData();
     openBenchWindow();
     Director* director = Director::getInstance();
     director->runWithScene(Scene::create());
-    const std::string scratch = (std::filesystem::temp_directory_path() / "hvr-city-touch-bench/").string();
     writeCityFiles(scratch);
     FileUtils::getInstance()->setSearchPaths({scratch, HVR_RESOURCES_DIR});
     const char* texture = "Imperial/city-touch-bench.png";
@@ -106,7 +107,8 @@ Vec2 middleOf(HVRBuilding* node) {
 // touch down (the scene's own hit test) is counted apart (`touch_down_ms`), and of the figure the
 // lift's dispatch to the scene's tap end (`lift_ms`), the rest being the node's delayed tap.
 void BM_CityTapToRing(benchmark::State& state) {
-    HVRBuildingScene* city = enterLargeCity();
+    const std::string scratch = (std::filesystem::temp_directory_path() / "hvr-city-touch-bench/").string();
+    HVRBuildingScene* city = enterLargeCity(scratch);
     Director* director = Director::getInstance();
     GLView* view = director->getOpenGLView();
     HVRBuildingBtnMenu* ring = city ? city->getBuildingBtnMenu() : nullptr;
@@ -180,6 +182,7 @@ void BM_CityTapToRing(benchmark::State& state) {
     state.counters["buildings"] = static_cast<double>(city->getSceneBuildings().size());
     city->removeFromParent();
     director->mainLoop(0.1f);
+    leaveBenchFolder(scratch);
 }
 BENCHMARK(BM_CityTapToRing)->UseManualTime()->Unit(benchmark::kMicrosecond);
 HVR_BENCH_ROW("BM_CityTapToRing",

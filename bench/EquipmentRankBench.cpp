@@ -7,6 +7,7 @@
 
 #include "Engine.h"
 #include "Ext/HVRXMLParser.h"
+#include "RunFolder.h"
 #include "controller/HVRLocalController.h"
 #include "model/HVREffectDescriptions.h"
 #include "model/HVRGlobalData.h"
@@ -87,6 +88,7 @@ static void BM_EquipmentParseData(benchmark::State& state) {
     // The dialog goes with the first frame; what its going left in the pool, with the second.
     Director::getInstance()->mainLoop(1 / 60.f);
     Director::getInstance()->mainLoop(1 / 60.f);
+    leaveBenchFolder(writable);
 }
 BENCHMARK(BM_EquipmentParseData)->UseManualTime()->Unit(benchmark::kMicrosecond);
 HVR_BENCH_ROW("BM_EquipmentParseData", "the equipment card's parseData of 40 attribute pairs",

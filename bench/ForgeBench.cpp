@@ -8,6 +8,7 @@
 #include "Engine.h"
 #include "Ext/HVRCommonUtils.h"
 #include "Ext/HVRXMLParser.h"
+#include "RunFolder.h"
 #include "controller/HVREQUMController.h"
 #include "controller/HVRItemIcons.h"
 #include "controller/HVRLocalController.h"
@@ -43,13 +44,14 @@ std::string forgeDatabase() {
     return xml + "</Group></Database>";
 }
 
-void startWithForge() {
+std::string startWithForge() {
     const std::string writable = (std::filesystem::temp_directory_path() / "hvr-forge-bench/").string();
     std::filesystem::create_directories(writable);
     startBenchClient(writable, [] { return HVRSceneContainer::create(); });
     HVRLocalController::shared()->DBXMLManager()->initWithText(forgeDatabase());
     HVRToolController::purgeData();
     HVREQUMController::purgeData();
+    return writable;
 }
 
 }  // namespace
@@ -58,7 +60,7 @@ void startWithForge() {
 // std::stable_sort of the same ids by quality plus the same row strings, in the same run (counter
 // "ratio": rows / anchor; goal within 2).
 static void BM_StorageRows(benchmark::State& state) {
-    startWithForge();
+    const std::string writable = startWithForge();
     HVRToolController* tools = HVRToolController::getInstance();
     std::vector<std::string> ids;
     std::vector<std::pair<int, int>> plain;
@@ -94,6 +96,7 @@ static void BM_StorageRows(benchmark::State& state) {
     if (HVREquipForgeStoragePanel::rowsOf(ids).size() != 75) state.SkipWithError("the materials were not read");
     HVRToolController::purgeData();
     Director::getInstance()->mainLoop(1 / 60.f);
+    leaveBenchFolder(writable);
 }
 BENCHMARK(BM_StorageRows)->UseManualTime()->Unit(benchmark::kMicrosecond);
 HVR_BENCH_ROW("BM_StorageRows", "the hero-equipment storage's rows of 300 owned forge materials",
@@ -103,7 +106,7 @@ HVR_BENCH_ROW("BM_StorageRows", "the hero-equipment storage's rows of 300 owned 
 // drawing the six pieces' icons alone into six nodes, in the same run (counter "ratio"; goal
 // within 3).
 static void BM_HeroScreenPosts(benchmark::State& state) {
-    startWithForge();
+    const std::string writable = startWithForge();
     HVRGlobalData* data = HVRGlobalData::shared();
     data->heroes.clear();
     HVRHeroInfo& hero = data->heroes[kHero];
@@ -146,6 +149,7 @@ static void BM_HeroScreenPosts(benchmark::State& state) {
     data->heroes.clear();
     HVREQUMController::purgeData();
     Director::getInstance()->mainLoop(1 / 60.f);
+    leaveBenchFolder(writable);
 }
 BENCHMARK(BM_HeroScreenPosts)->UseManualTime()->Unit(benchmark::kMicrosecond);
 HVR_BENCH_ROW("BM_HeroScreenPosts", "the hero screen's posts and property bars redrawn with six worn pieces",

@@ -7,6 +7,7 @@
 #include "Engine.h"
 #include "Goals.h"
 #include "Paired.h"
+#include "RunFolder.h"
 #include "controller/HVRParticleController.h"
 #include "support/ParticleFiles.h"
 #include "view/guide/HVRGuideLayer.h"
@@ -56,6 +57,7 @@ static void BM_GuideCoverRebuild(benchmark::State& state) {
     if (failed) state.SkipWithError("the cover was not rebuilt with its hole and eight fires");
     bare->release();
     director->end();
+    leaveBenchFolder(res);
 }
 BENCHMARK(BM_GuideCoverRebuild)->UseManualTime()->Unit(benchmark::kMicrosecond);
 HVR_BENCH_ROW("BM_GuideCoverRebuild",

@@ -8,6 +8,7 @@
 #include "Engine.h"
 #include "Ext/HVRCommonUtils.h"
 #include "Ext/HVRXMLParser.h"
+#include "RunFolder.h"
 #include "controller/HVREQUMController.h"
 #include "controller/HVRGeneralManager.h"
 #include "controller/HVRLocalController.h"
@@ -45,11 +46,12 @@ std::string heroesDatabase() {
     return xml + "</Group></Database>";
 }
 
-void startWithHeroes() {
+std::string startWithHeroes() {
     const std::string writable = (std::filesystem::temp_directory_path() / "hvr-heroes-bench/").string();
     std::filesystem::create_directories(writable);
     startBenchClient(writable, [] { return HVRSceneContainer::create(); });
     HVRLocalController::shared()->DBXMLManager()->initWithText(heroesDatabase());
+    return writable;
 }
 
 }  // namespace
@@ -58,7 +60,7 @@ void startWithHeroes() {
 // beside std::map::find of the same ids in a map of the same 200 values, in the same run (counter
 // "ratio": look-ups / finds; goal within 2): the empty group is read once, not at every sum.
 static void BM_EquipmentEffectWithoutRange(benchmark::State& state) {
-    startWithHeroes();
+    const std::string writable = startWithHeroes();
     HVREQUMController::purgeData();
     Array* pieces = Array::create();
     std::map<int, float> plain;
@@ -99,6 +101,7 @@ static void BM_EquipmentEffectWithoutRange(benchmark::State& state) {
     if (equipment->getEQUMEffect(1000) != 1.5f) state.SkipWithError("the worn effects were not read");
     HVREQUMController::purgeData();
     Director::getInstance()->mainLoop(1 / 60.f);
+    leaveBenchFolder(writable);
 }
 BENCHMARK(BM_EquipmentEffectWithoutRange)->UseManualTime()->Unit(benchmark::kMicrosecond);
 HVR_BENCH_ROW("BM_EquipmentEffectWithoutRange",
@@ -112,7 +115,7 @@ HVR_BENCH_ROW("BM_EquipmentEffectWithoutRange",
 // database look-ups of the same skills done bare (each skill's "type", "para1", "base", "add" and
 // "type_value" by getPropById) in the same run (counter "ratio": rebuild / look-ups; goal within 1.5).
 static void BM_ResetGeneralSkillEffects(benchmark::State& state) {
-    startWithHeroes();
+    const std::string writable = startWithHeroes();
     HVRGlobalData::shared()->generals.clear();
     HVRGeneralManager::purgeData();
     HVRGeneralManager* manager = HVRGeneralManager::getInstance();
@@ -154,6 +157,7 @@ static void BM_ResetGeneralSkillEffects(benchmark::State& state) {
     HVRGlobalData::shared()->generals.clear();
     HVRGeneralManager::purgeData();
     Director::getInstance()->mainLoop(1 / 60.f);
+    leaveBenchFolder(writable);
 }
 BENCHMARK(BM_ResetGeneralSkillEffects)->UseManualTime()->Unit(benchmark::kMicrosecond);
 HVR_BENCH_ROW("BM_ResetGeneralSkillEffects",

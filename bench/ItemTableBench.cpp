@@ -9,6 +9,7 @@
 
 #include "Engine.h"
 #include "Ext/HVRXMLParser.h"
+#include "RunFolder.h"
 #include "controller/HVRLocalController.h"
 #include "controller/HVRToolController.h"
 #include "scene/HVRSceneContainer.h"
@@ -38,11 +39,12 @@ std::string goodsDatabase() {
     return xml + "</Group></Database>";
 }
 
-void startWithGoods() {
+std::string startWithGoods() {
     const std::string writable = (std::filesystem::temp_directory_path() / "hvr-item-table-bench/").string();
     std::filesystem::create_directories(writable);
     startBenchClient(writable, [] { return HVRSceneContainer::create(); });
     HVRLocalController::shared()->DBXMLManager()->initWithText(goodsDatabase());
+    return writable;
 }
 
 // The same records built into a std::map, and each list the table keeps sorted once by its value.
@@ -69,7 +71,7 @@ size_t buildAnchor() {
 // lists, the bag list), beside the same records built into a std::map with one stable sort per
 // list in the same run (counter "ratio": table / anchor; goal within 3).
 static void BM_ItemTableFromThreeThousandGoods(benchmark::State& state) {
-    startWithGoods();
+    const std::string writable = startWithGoods();
     size_t sink = 0;
     bool failed = false;
     paired::run(
@@ -85,6 +87,7 @@ static void BM_ItemTableFromThreeThousandGoods(benchmark::State& state) {
     if (failed) state.SkipWithError("the table did not hold every item");
     HVRToolController::purgeData();
     Director::getInstance()->mainLoop(1 / 60.f);  // the frame lets the records made go
+    leaveBenchFolder(writable);
 }
 BENCHMARK(BM_ItemTableFromThreeThousandGoods)->UseManualTime()->Unit(benchmark::kMillisecond);
 HVR_BENCH_ROW("BM_ItemTableFromThreeThousandGoods",
@@ -96,7 +99,7 @@ HVR_BENCH_ROW("BM_ItemTableFromThreeThousandGoods",
 // getToolInfoById over every id of a 3,000-item table, beside std::map::find over a map of the same
 // ids in the same run (counter "ratio": look-ups / finds; goal within 2).
 static void BM_ItemLookupById(benchmark::State& state) {
-    startWithGoods();
+    const std::string writable = startWithGoods();
     HVRToolController::purgeData();
     HVRToolController* tools = HVRToolController::getInstance();
     std::map<int, HVRSafeObject<HVRToolInfo>> plain(tools->toolMap.begin(), tools->toolMap.end());
@@ -119,6 +122,7 @@ static void BM_ItemLookupById(benchmark::State& state) {
     plain.clear();
     HVRToolController::purgeData();
     Director::getInstance()->mainLoop(1 / 60.f);  // the frame lets the records made go
+    leaveBenchFolder(writable);
 }
 BENCHMARK(BM_ItemLookupById)->UseManualTime()->Unit(benchmark::kMicrosecond);
 HVR_BENCH_ROW("BM_ItemLookupById",

@@ -8,6 +8,7 @@
 #include "Ext/HVRXMLParser.h"
 #include "Goals.h"
 #include "Paired.h"
+#include "RunFolder.h"
 #include "controller/HVRLocalController.h"
 #include "model/HVROfficeInfo.h"
 #include "scene/HVRSceneContainer.h"
@@ -89,6 +90,7 @@ static void BM_KingManagementOfficers(benchmark::State& state) {
     view->release();
     Director::getInstance()->mainLoop(1 / 60.f);
     Director::getInstance()->mainLoop(1 / 60.f);
+    leaveBenchFolder(writable);
 }
 BENCHMARK(BM_KingManagementOfficers)->UseManualTime()->Unit(benchmark::kMicrosecond);
 HVR_BENCH_ROW("BM_KingManagementOfficers", "the management screen applying a 17-entry officers reply (king, 16 cells)",

@@ -5,6 +5,7 @@
 
 #include "Engine.h"
 #include "Ext/HVRSafeObject.h"
+#include "RunFolder.h"
 #include "controller/HVRDialogController.h"
 #include "scene/HVRSceneContainer.h"
 #include "view/dialog/HVRYesNoDlg.h"
@@ -40,6 +41,7 @@ static void BM_NationalFlagBlock(benchmark::State& state) {
     benchmark::DoNotOptimize(sink);
     HVRDialogController::getInstance()->removeAllDialog();
     director->mainLoop(1 / 60.f);
+    leaveBenchFolder(writable);
 }
 BENCHMARK(BM_NationalFlagBlock)->UseManualTime()->Unit(benchmark::kMicrosecond);
 HVR_BENCH_ROW("BM_NationalFlagBlock", "the national-flag block, 88 flag cells with their layouts",

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Engine.h"
+#include "RunFolder.h"
 #include "controller/HVRDialogController.h"
 #include "controller/HVRQueueController.h"
 #include "controller/HVRToolController.h"
@@ -37,10 +38,11 @@ std::string merchantReply() {
         .dump();
 }
 
-void startMerchantClient(const char* folder) {
+std::string startMerchantClient(const char* folder) {
     const std::string writable = (std::filesystem::temp_directory_path() / folder).string() + "/";
     std::filesystem::create_directories(writable);
     startBenchClient(writable, [] { return HVRSceneContainer::create(); });
+    return writable;
 }
 
 }  // namespace
@@ -49,7 +51,7 @@ void startMerchantClient(const char* folder) {
 // offers (offers read, ordered by the stored entries, nothing written), beside nlohmann-json
 // parsing the reply's bytes in the same run (counter "ratio": handler / parse; goal within 3).
 static void BM_MerchantItems20StoredOrder(benchmark::State& state) {
-    startMerchantClient("hvr-merchant-bench");
+    const std::string writable = startMerchantClient("hvr-merchant-bench");
     const std::string body = merchantReply();
     Dictionary* params = readJsonObject(body.data(), body.size(), 16);
     if (!params) {
@@ -72,6 +74,7 @@ static void BM_MerchantItems20StoredOrder(benchmark::State& state) {
     params->release();
     HVRToolController::purgeData();
     Director::getInstance()->mainLoop(1 / 60.f);
+    leaveBenchFolder(writable);
 }
 BENCHMARK(BM_MerchantItems20StoredOrder)->UseManualTime()->Unit(benchmark::kMicrosecond);
 HVR_BENCH_ROW("BM_MerchantItems20StoredOrder",
@@ -83,7 +86,7 @@ HVR_BENCH_ROW("BM_MerchantItems20StoredOrder",
 // One step of the workshop's countdown with a product being made: the queue looked up, the time
 // left and its text, the gold to finish (goal under 10 µs).
 static void BM_WorkshopCountdownStep(benchmark::State& state) {
-    startMerchantClient("hvr-workshop-bench");
+    const std::string writable = startMerchantClient("hvr-workshop-bench");
     HVRGlobalData* data = HVRGlobalData::shared();
     HVRFunBuildInfo& workshop = data->buildings[430000016];
     workshop.key = 430000016;
@@ -116,6 +119,7 @@ static void BM_WorkshopCountdownStep(benchmark::State& state) {
     // The dialog goes with the first frame's pool; what its end posts, with the second.
     Director::getInstance()->mainLoop(1 / 60.f);
     Director::getInstance()->mainLoop(1 / 60.f);
+    leaveBenchFolder(writable);
 }
 BENCHMARK(BM_WorkshopCountdownStep)->Unit(benchmark::kMicrosecond);
 HVR_BENCH_ROW("BM_WorkshopCountdownStep",

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Engine.h"
+#include "RunFolder.h"
 #include "model/HVRGlobalData.h"
 #include "model/HVRGoldExchangeItem.h"
 #include "scene/HVRSceneContainer.h"
@@ -19,10 +20,11 @@ namespace {
 
 constexpr int kCarouselOffers = 20;
 
-void startCarouselClient() {
+std::string startCarouselClient() {
     const std::string writable = (std::filesystem::temp_directory_path() / "hvr-carousel-bench/").string();
     std::filesystem::create_directories(writable);
     startBenchClient(writable, [] { return HVRSceneContainer::create(); });
+    return writable;
 }
 
 }  // namespace
@@ -32,7 +34,7 @@ void startCarouselClient() {
 // the 20 dots made as plain sprites and added (counter "ratio": refresh / plain form; goal: the
 // refresh under 2 ms).
 static void BM_CarouselRefreshTwentyOffers(benchmark::State& state) {
-    startCarouselClient();
+    const std::string writable = startCarouselClient();
     HVRGlobalData* data = HVRGlobalData::shared();
     data->goldExchange.clear();
     for (int i = 0; i < kCarouselOffers; ++i) {
@@ -73,6 +75,7 @@ static void BM_CarouselRefreshTwentyOffers(benchmark::State& state) {
     if (carousel->getPages().size() != kCarouselOffers + 2) state.SkipWithError("wrong page count");
     carousel->release();
     data->goldExchange.clear();
+    leaveBenchFolder(writable);
 }
 BENCHMARK(BM_CarouselRefreshTwentyOffers)->UseManualTime()->Unit(benchmark::kMicrosecond);
 HVR_BENCH_ROW("BM_CarouselRefreshTwentyOffers",

@@ -11,6 +11,7 @@
 #include "Ext/HVRTextHelpers.h"
 #include "Goals.h"
 #include "Paired.h"
+#include "RunFolder.h"
 #include "controller/PortActController.h"
 #include "model/HVRGlobalData.h"
 #include "scene/HVRSceneContainer.h"
@@ -61,6 +62,7 @@ static void BM_OnlineBoxesSecond(benchmark::State& state) {
     rows.clear();
     PortActController::purgeData();
     AutoreleasePool::getInstance()->clear();
+    leaveBenchFolder(writable);
 }
 BENCHMARK(BM_OnlineBoxesSecond)->UseManualTime()->Unit(benchmark::kMicrosecond);
 HVR_BENCH_ROW("BM_OnlineBoxesSecond",

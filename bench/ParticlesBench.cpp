@@ -6,6 +6,7 @@
 #include "Engine.h"
 #include "Goals.h"
 #include "Paired.h"
+#include "RunFolder.h"
 #include "controller/HVRParticleController.h"
 #include "support/ParticleFiles.h"
 #include "BenchWindow.h"
@@ -52,6 +53,7 @@ static void BM_CreateBinaryParticle200(benchmark::State& state) {
         },
         "file_read_ms");
     if (failed) state.SkipWithError("the particle file did not make a system");
+    leaveBenchFolder(res);
 }
 BENCHMARK(BM_CreateBinaryParticle200)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
 HVR_BENCH_ROW("BM_CreateBinaryParticle200/0",

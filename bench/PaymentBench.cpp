@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Engine.h"
+#include "RunFolder.h"
 #include "controller/HVRPayController.h"
 #include "model/HVRGlobalData.h"
 #include "scene/HVRSceneContainer.h"
@@ -20,10 +21,11 @@ namespace {
 constexpr int kCredited = 1000;
 constexpr int kOffers = 100;
 
-void startPaymentClient() {
+std::string startPaymentClient() {
     const std::string writable = (std::filesystem::temp_directory_path() / "hvr-payment-bench/").string();
     std::filesystem::create_directories(writable);
     startBenchClient(writable, [] { return HVRSceneContainer::create(); });
+    return writable;
 }
 
 // The parts between the separators, as the credited list is split.
@@ -44,7 +46,7 @@ const char* const kRegions[] = {"tstore", "cafebazaar", "wesmoor", "market_globa
 // beside one split of the same text at "|*|" in the same run (counter "ratio": look-up / split;
 // goal within 2).
 static void BM_CheckPurchaseSuccessedOverThousandIds(benchmark::State& state) {
-    startPaymentClient();
+    const std::string writable = startPaymentClient();
     std::string list;
     for (int i = 0; i < kCredited; ++i) list += (i ? "|*|" : "") + std::string("GPA.") + std::to_string(1000000 + i);
     UserDefault::getInstance()->setStringForKey(HVRPayController::kCreditedKey, list);
@@ -63,6 +65,7 @@ static void BM_CheckPurchaseSuccessedOverThousandIds(benchmark::State& state) {
     if (failed) state.SkipWithError("the credited order was not found");
     UserDefault::getInstance()->setStringForKey(HVRPayController::kCreditedKey, "");
     HVRPayController::purgeData();
+    leaveBenchFolder(writable);
 }
 BENCHMARK(BM_CheckPurchaseSuccessedOverThousandIds)->UseManualTime()->Unit(benchmark::kMicrosecond);
 HVR_BENCH_ROW("BM_CheckPurchaseSuccessedOverThousandIds",
@@ -75,7 +78,7 @@ HVR_BENCH_ROW("BM_CheckPurchaseSuccessedOverThousandIds",
 // with a store rate, 4 another channel), beside 100 snprintf of a symbol and a price in the same run
 // (counter "ratio": price texts / snprintf; goal within 5).
 static void BM_DollarTextForHundredOffers(benchmark::State& state) {
-    startPaymentClient();
+    const std::string writable = startPaymentClient();
     HVRGlobalData::shared()->publishRegion = kRegions[state.range(0)];
     HVRPayController::purgeData();
     HVRPayController* pay = HVRPayController::getInstance();
@@ -98,5 +101,6 @@ static void BM_DollarTextForHundredOffers(benchmark::State& state) {
     benchmark::DoNotOptimize(sink);
     HVRPayController::purgeData();
     HVRGlobalData::shared()->publishRegion.clear();
+    leaveBenchFolder(writable);
 }
 BENCHMARK(BM_DollarTextForHundredOffers)->DenseRange(0, 4)->UseManualTime()->Unit(benchmark::kMicrosecond);

@@ -9,6 +9,7 @@
 #include "Ext/HVRCommonUtils.h"
 #include "Ext/HVRLoadSprite.h"
 #include "Ext/HVRUrlImageCache.h"
+#include "RunFolder.h"
 #include "controller/HVRItemIcons.h"
 #include "controller/HVRLocalController.h"
 #include "controller/HVRToolController.h"
@@ -39,7 +40,8 @@ public:
 // One loadImageAsync of an address whose cache file is present and fresh: the callback (made as
 // callers make it) runs at once with the file's path.
 static void BM_LoadImageAsyncCacheHit(benchmark::State& state) {
-    startBenchClient(pictureScratchFolder("hvr-pictures-bench"), [] { return Scene::create(); });
+    const std::string writable = pictureScratchFolder("hvr-pictures-bench");
+    startBenchClient(writable, [] { return Scene::create(); });
     HVRUrlImageCache* cache = HVRUrlImageCache::shared();
     const std::string url = "http://127.0.0.1:8080/HVRUploads/1000123_7.jpg";
     std::ofstream(cache->getCachePath(url), std::ios::binary) << std::string(12 * 1024, 'x');
@@ -53,6 +55,7 @@ static void BM_LoadImageAsyncCacheHit(benchmark::State& state) {
     if (asker->hits != calls) state.SkipWithError("a call missed the cache");
     asker->release();
     state.SetItemsProcessed(calls);
+    leaveBenchFolder(writable);
 }
 BENCHMARK(BM_LoadImageAsyncCacheHit);
 HVR_BENCH_ROW("BM_LoadImageAsyncCacheHit", "a cache hit of `loadImageAsync`");
@@ -60,7 +63,8 @@ HVR_BENCH_ROW("BM_LoadImageAsyncCacheHit", "a cache hit of `loadImageAsync`");
 // Builds the icons of `range` owned items (quality background, picture, count badge for every
 // third) in fresh slots, with their count, description and name labels.
 static void BM_CreateGoodsIcons(benchmark::State& state) {
-    startBenchClient(pictureScratchFolder("hvr-pictures-bench"), [] { return Scene::create(); });
+    const std::string writable = pictureScratchFolder("hvr-pictures-bench");
+    startBenchClient(writable, [] { return Scene::create(); });
     HVRToolController* tools = HVRToolController::getInstance();
     const int count = static_cast<int>(state.range(0));
     for (int i = 0; i < count; ++i) {
@@ -91,6 +95,7 @@ static void BM_CreateGoodsIcons(benchmark::State& state) {
     description->release();
     name->release();
     state.SetItemsProcessed(state.iterations() * count);
+    leaveBenchFolder(writable);
 }
 BENCHMARK(BM_CreateGoodsIcons)->Arg(1000)->Unit(benchmark::kMillisecond);
 HVR_BENCH_ROW("BM_CreateGoodsIcons/1000", "1,000 item icons built with `createGoodsIcon`");

@@ -11,6 +11,7 @@
 #include "Ext/HVRSingleton.h"
 #include "Goals.h"
 #include "Paired.h"
+#include "RunFolder.h"
 #include "controller/RepayController.h"
 #include "model/HVRGlobalData.h"
 #include "scene/HVRSceneContainer.h"
@@ -69,6 +70,7 @@ static void BM_RepayInfoInitOnPage(benchmark::State& state) {
     page = nullptr;
     RepayController::purgeData();
     AutoreleasePool::getInstance()->clear();
+    leaveBenchFolder(writable);
 }
 BENCHMARK(BM_RepayInfoInitOnPage)->UseManualTime()->Unit(benchmark::kMicrosecond);
 HVR_BENCH_ROW("BM_RepayInfoInitOnPage",

@@ -10,6 +10,7 @@
 #include "Ext/HVRSingleton.h"
 #include "Goals.h"
 #include "Paired.h"
+#include "RunFolder.h"
 #include "model/HVRMarchInfo.h"
 #include "scene/world/HVRHeiqishiNode.h"
 #include "BenchWindow.h"
@@ -94,6 +95,7 @@ static void BM_CreateSkeletonNodes(benchmark::State& state) {
     HVRSingletonRegistry::purgeAll();
     Director::getInstance()->end();
     state.SetItemsProcessed(state.iterations() * count);
+    leaveBenchFolder(writable);
 }
 BENCHMARK(BM_CreateSkeletonNodes)->Arg(100)->UseManualTime()->Unit(benchmark::kMillisecond);
 HVR_BENCH_ROW("BM_CreateSkeletonNodes/100",

@@ -11,6 +11,7 @@
 #include "Ext/HVRXMLParser.h"
 #include "Goals.h"
 #include "Paired.h"
+#include "RunFolder.h"
 #include "controller/ChristmasActController.h"
 #include "controller/HVRLocalController.h"
 #include "model/HVRRecordHelpers.h"
@@ -58,6 +59,7 @@ static void BM_SocksHistoryText(benchmark::State& state) {
         },
         "lookups_ms");
     AutoreleasePool::getInstance()->clear();
+    leaveBenchFolder(writable);
 }
 BENCHMARK(BM_SocksHistoryText)->UseManualTime()->Unit(benchmark::kMicrosecond);
 HVR_BENCH_ROW("BM_SocksHistoryText",

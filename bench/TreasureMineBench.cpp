@@ -11,6 +11,7 @@
 #include "Ext/HVRSettings.h"
 #include "Goals.h"
 #include "Paired.h"
+#include "RunFolder.h"
 #include "Smoke.h"
 #include "controller/HVRNetController.h"
 #include "scene/HVRSceneContainer.h"
@@ -79,6 +80,7 @@ static void BM_TreasureMineFriendPoll(benchmark::State& state) {
     HVRNetController::purgeShared();  // the friends' requests that never went out
     Director::getInstance()->mainLoop(1 / 60.f);
     Director::getInstance()->mainLoop(1 / 60.f);
+    leaveBenchFolder(writable);
 }
 BENCHMARK(BM_TreasureMineFriendPoll)->Arg(smoke::sized(500, 20))->UseManualTime()->Unit(benchmark::kMicrosecond);
 HVR_BENCH_ROW("BM_TreasureMineFriendPoll/500",

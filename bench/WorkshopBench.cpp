@@ -9,6 +9,7 @@
 
 #include "Engine.h"
 #include "Ext/HVRXMLParser.h"
+#include "RunFolder.h"
 #include "controller/HVRDialogController.h"
 #include "controller/HVREquipmentController.h"
 #include "controller/HVRLocalController.h"
@@ -51,7 +52,7 @@ std::string workshopDatabase() {
     return xml + "</Group></Database>";
 }
 
-void startWithWorkshop() {
+std::string startWithWorkshop() {
     const std::string writable = (std::filesystem::temp_directory_path() / "hvr-workshop-bench/").string();
     std::filesystem::create_directories(writable);
     startBenchClient(writable, [] { return HVRSceneContainer::create(); });
@@ -60,6 +61,7 @@ void startWithWorkshop() {
     HVRToolController::purgeData();
     HVRToolController::getInstance();
     HVREquipmentController::getInstance()->retInitConf(nullptr);
+    return writable;
 }
 
 // Owned pieces: the first `worn` worn, two parts each, attributes on two effects.
@@ -96,7 +98,7 @@ Dictionary* ownedSet(int pieces, int worn) {
 // attributes, their parts' values, the complete suits' values) in the same run (counter "ratio":
 // totals / plain loop; goal within 3).
 static void BM_WorkshopEffectTotals(benchmark::State& state) {
-    startWithWorkshop();
+    const std::string writable = startWithWorkshop();
     HVREquipmentController* workshop = HVREquipmentController::getInstance();
     const int pieces = smoke::sized(100, 10);
     // The set is placed by the sites' rules; afterwards every fortieth is worn as the goal says.
@@ -131,6 +133,7 @@ static void BM_WorkshopEffectTotals(benchmark::State& state) {
     if (workshop->effectTotals.empty()) state.SkipWithError("no totals");
     HVREquipmentController::purgeData();
     Director::getInstance()->mainLoop(1 / 60.f);
+    leaveBenchFolder(writable);
 }
 BENCHMARK(BM_WorkshopEffectTotals)->UseManualTime()->Unit(benchmark::kMicrosecond);
 HVR_BENCH_ROW("BM_WorkshopEffectTotals",
@@ -141,7 +144,7 @@ HVR_BENCH_ROW("BM_WorkshopEffectTotals",
 // the same pieces by worn, colour and id plus their row strings of four in the same run (counter
 // "ratio": rows / sort and strings; goal within 2).
 static void BM_WarehousePieceRows(benchmark::State& state) {
-    startWithWorkshop();
+    const std::string writable = startWithWorkshop();
     HVREquipmentController* workshop = HVREquipmentController::getInstance();
     const int pieces = smoke::sized(200, 20);
     workshop->retInitData(ownedSet(pieces, pieces / 4));
@@ -185,6 +188,7 @@ static void BM_WarehousePieceRows(benchmark::State& state) {
     store->release();
     HVREquipmentController::purgeData();
     Director::getInstance()->mainLoop(1 / 60.f);
+    leaveBenchFolder(writable);
 }
 BENCHMARK(BM_WarehousePieceRows)->UseManualTime()->Unit(benchmark::kMicrosecond);
 HVR_BENCH_ROW("BM_WarehousePieceRows", "the warehouse's piece rows of 200 owned pieces",
