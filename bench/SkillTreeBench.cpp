@@ -56,7 +56,8 @@ HVRGeneralInfo& plantTree() {
 void addSkillIcons() {
     std::string xml = "<Database><Group name=\"skill\">";
     for (int i = 0; i < kSkills; ++i)
-        xml += "<ItemSpec id=\"" + std::to_string(kFirstSkill + i) + "\" icon=\"bench_skill_" + std::to_string(i) + "\"/>";
+        xml += "<ItemSpec id=\"" + std::to_string(kFirstSkill + i) + "\" icon=\"bench_skill_" + std::to_string(i) +
+               "\"/>";
     HVRLocalController::shared()->DBXMLManager()->initWithText(xml + "</Group></Database>");
     TextureCache::getInstance()->addImage("bench_skills", Size(64, 64));
     for (int i = 0; i < kSkills; ++i)
@@ -98,7 +99,8 @@ static void BM_SkillTreeRebuild(benchmark::State& state) {
         for (int i = 0; i < kSkills; ++i) cellsShown += dialog->getCell(std::to_string(kFirstSkill + i)) != nullptr;
         if (cellsShown != kSkills) failure = "the tree did not hold its 40 cells";
         // Every sprite shows its picture: a missing one would time the fallback and its log line.
-        if (std::find(pictures.begin(), pictures.end(), "") != pictures.end()) failure = "a sprite of the tree has no picture";
+        if (std::find(pictures.begin(), pictures.end(), "") != pictures.end())
+            failure = "a sprite of the tree has no picture";
         paired::run(
             state,
             [&] {
