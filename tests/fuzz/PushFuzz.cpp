@@ -5,8 +5,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -15,6 +13,7 @@
 #include "Ext/HVRCommonUtils.h"
 #include "Ext/HVRSingleton.h"
 #include "JsonToDict.h"
+#include "../support/RunFolder.h"
 #include "command/PushBase.h"
 #include "model/HVRGlobalData.h"
 #include "network/HttpClient.h"
@@ -40,14 +39,8 @@ void endSession() {
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     engine::setLogSink([](const std::string&) {});
     // The key-value store and whatever else writes go to a folder of the run's own.
-    static char folder[] = "/tmp/hvr-push-fuzz-XXXXXX";
-    if (!mkdtemp(folder)) return 0;
-    engine::FileUtils::getInstance()->setWritablePath(std::string(folder) + "/");
-    // The run ends by exit(): the folder goes with it.
-    std::atexit([] {
-        std::error_code ec;
-        std::filesystem::remove_all(folder, ec);
-    });
+    static RunFolder run("hvr-push-fuzz");
+    if (!run.path.empty()) engine::FileUtils::getInstance()->setWritablePath(run.path);
     return 0;
 }
 

@@ -10,6 +10,7 @@
 
 #include "Engine.h"
 #include "JsonToDict.h"
+#include "../support/RunFolder.h"
 #include "Ext/HVRCommonUtils.h"
 #include "Ext/HVRSafeObject.h"
 #include "controller/HVRActivityController.h"
@@ -131,6 +132,9 @@ void parseAll(engine::Dictionary* d) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     engine::setLogSink([](const std::string&) {});
+    // The key-value store, should a parser open it, keeps its file in a folder of the run's own.
+    static RunFolder run("hvr-records-fuzz");
+    if (!run.path.empty()) engine::FileUtils::getInstance()->setWritablePath(run.path);
     HVRGlobalData::shared()->setWorldTime(1450000000, 8);
     // A force above 0 keeps the text table from reading the key-value store (a file).
     HVRGlobalData::shared()->setPlayerForce(2);

@@ -1,4 +1,3 @@
-#include <unistd.h>
 #include <zip.h>
 
 #include <cstddef>
@@ -11,6 +10,7 @@
 #include <vector>
 
 #include "Ext/HVRPackInstaller.h"
+#include "../support/RunFolder.h"
 
 // Pack unpacking: any bytes, announced with their own digest so that every input reaches the
 // unpacker, install nothing outside the target, leave no staging behind, and report as installed
@@ -38,14 +38,10 @@ void writeSeed(const std::string& path, const std::vector<std::pair<std::string,
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    char pattern[] = "/tmp/hvr-zipfuzz-XXXXXX";
-    if (!mkdtemp(pattern)) std::abort();
-    g_root = std::string(pattern) + "/";
     // The run ends by exit(): the folder goes with it.
-    std::atexit([] {
-        std::error_code ec;
-        std::filesystem::remove_all(g_root, ec);
-    });
+    static RunFolder run("hvr-zipfuzz");
+    g_root = run.path;
+    if (g_root.empty()) std::abort();
     // With HVR_ZIP_SEEDS naming a folder, small packs made here seed the corpus (no zip is kept in
     // the repository).
     if (const char* seeds = std::getenv("HVR_ZIP_SEEDS")) {
