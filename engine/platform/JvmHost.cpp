@@ -23,6 +23,10 @@ bool JvmHost::start(const Options& options, OnLoad onLoad) {
     texts.push_back("-Djava.class.path=" + options.classPath);
     // The VM keeps its signal handlers to itself (SIGQUIT, SIGTERM and the like stay the process's).
     texts.push_back("-Xrs");
+    // Nor does it keep an attach socket or a performance-data file in /tmp: a process that ends
+    // without shutting the VM down would leave both behind.
+    texts.push_back("-XX:+DisableAttachMechanism");
+    texts.push_back("-XX:-UsePerfData");
     for (const std::string& option : options.options) texts.push_back(option);
     std::vector<JavaVMOption> vmOptions(texts.size());
     for (size_t i = 0; i < texts.size(); ++i) {

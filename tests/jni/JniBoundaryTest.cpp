@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -115,6 +117,16 @@ TEST_F(JniBoundaryTest, CrashInfoGoesToJavaAsCollected) {
     HVRCrashController::getInstance()->setLog("empty", "");
     EXPECT_EQ(JniHelper::callStaticStringMethod(kHostTest, "crashInfo"), HVRCrashController::getInstance()->collect());
     EXPECT_EQ(JniHelper::callStaticStringMethod(kHostTest, "crashInfo"), "scene,city");
+}
+
+// The VM keeps no attach socket and no performance-data file in /tmp, where a process that ends
+// without shutting the VM down would leave them behind.
+TEST_F(JniBoundaryTest, TheVmKeepsNoFileInTheTemporaryFolder) {
+    const std::string pid = std::to_string(getpid());
+    EXPECT_FALSE(std::filesystem::exists("/tmp/.java_pid" + pid));
+    const passwd* user = getpwuid(geteuid());
+    ASSERT_NE(user, nullptr);
+    EXPECT_FALSE(std::filesystem::exists(std::string("/tmp/hsperfdata_") + user->pw_name + "/" + pid));
 }
 
 TEST_F(JniBoundaryTest, MissingClassOrMethodIsASkippedCall) {
