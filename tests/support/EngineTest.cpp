@@ -1,6 +1,5 @@
 #include "support/EngineTest.h"
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "Ext/HVRHints.h"
@@ -11,12 +10,6 @@
 #include "view/lua/lua_hvr_auto.h"
 
 using namespace engine;
-
-std::string makeTempDir(const std::string& prefix) {
-    std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "XXXXXX")).string();
-    char* made = mkdtemp(pattern.data());
-    return made ? std::string(made) + "/" : std::string();
-}
 
 void resetSingletons() {
     HVRSingletonRegistry::purgeAll();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Engine.h"
+#include "support/RunFolder.h"
 
 // A fresh engine for every test: an empty director with a 640 x 852 fixed-width window, a running
 // empty scene, a writable folder of the test's own (so the key-value store starts empty) and a
@@ -30,6 +31,3 @@ protected:
 // Ends every singleton of the game library, the newest first (each registers when it is made), and
 // the engine's HTTP client.
 void resetSingletons();
-
-// A unique empty folder under the system's temporary folder, removed by the caller.
-std::string makeTempDir(const std::string& prefix);
