@@ -3,14 +3,17 @@
 #include <map>
 #include <string>
 
+#include "Ext/HVRCityNotifications.h"
 #include "Ext/HVRCommonUtils.h"
 #include "Ext/HVRGameDataNotifications.h"
 #include "Ext/HVRNotificationCenter.h"
 #include "controller/HVRArmyController.h"
 #include "controller/HVREnemyInfoController.h"
+#include "controller/HVRGCMRdController.h"
 #include "controller/HVRLuaController.h"
 #include "controller/HVRMainScreenSeam.h"
 #include "controller/HVRTroopsController.h"
+#include "controller/HVRWhipController.h"
 #include "model/HVRDictReader.h"
 #include "model/HVRGlobalData.h"
 #include "model/HVRRecordHelpers.h"
@@ -152,4 +155,24 @@ void MonsterAttackPush::handleResponse(Dictionary* message) {
     if (text.empty()) return;
     const double until = data->renewTime(static_cast<double>(data->getWorldTime()) * 1000) + kMonsterNoticeMs;
     HVRLuaController::getInstance()->addSystemUpdate(until, true, text, 2, "");
+}
+
+void LeaderPush::handleAutoRelease(Dictionary* message) {
+    Dictionary* params = paramsOf(message);
+    Array* uids = params ? R::findArray(params, "userUids") : nullptr;
+    if (!uids) return;
+    auto& leaders = HVRGlobalData::shared()->leaders;
+    for (Ref* uid : *uids) leaders.erase(R::toString(uid));
+    HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kPrisonStateChanged);
+}
+
+void LeaderPush::handleAutoResource(Dictionary* message) {
+    Dictionary* params = paramsOf(message);
+    Array* rewards = params ? R::findArray(params, "reward") : nullptr;
+    if (!rewards) return;
+    HVRWhipController::getInstance()->setRewardList(rewards);
+    // The records carry the new totals, so a push handed over twice leaves the same amounts.
+    if (R::getString(params, "increaseOrDecrease") == "decrease")
+        HVRGCMRdController::getInstance()->retReward2(HVRWhipController::getInstance()->getRewardList(), false);
+    HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kCityResourcesUpdate);
 }

@@ -72,3 +72,15 @@ class MonsterAttackPush {
 public:
     static void handleResponse(engine::Dictionary* message);
 };
+
+// The lords' pushes. The route table names no command for them, so only a caller that knows the
+// push hands it over.
+class LeaderPush {
+public:
+    // The server freed captives on its own: the lords of "userUids" leave the lord table; posts
+    // "msg_prison_state_changed".
+    static void handleAutoRelease(engine::Dictionary* message);
+    // The whip's automatic resource change: "reward" becomes the whip's reward list, applied to the
+    // resources when "increaseOrDecrease" is "decrease"; posts "city_resources_update".
+    static void handleAutoResource(engine::Dictionary* message);
+};

@@ -2,7 +2,9 @@
 
 #include "city/EconomyFixture.h"
 #include "command/PushBase.h"
+#include "command/TroopPushes.h"
 #include "controller/HVREnemyInfoController.h"
+#include "controller/HVRWhipController.h"
 #include "scene/world/HVRWorldController.h"
 #include "view/HVRGameUI.h"
 
@@ -157,6 +159,43 @@ TEST_F(TroopPushesTest, MonsterAttacksAreAnnouncedByType) {
             << c.type;
     }
     setLogSink(nullptr);
+}
+
+// The lords' pushes, handed over as their caller would: captives freed by the server, and the whip's
+// reward list, applied only for a decrease. A second hand-over leaves the same state.
+TEST_F(TroopPushesTest, LeaderPushesFreeCaptivesAndKeepTheWhipsReward) {
+    posts.observe(notice::kPrisonStateChanged);
+    for (const char* uid : {"me", "cap-1", "cap-2", "7"}) data()->leaders[uid].heroUid = uid;
+    const json release = {{"params", {{"userUids", json::array({"cap-1", 7, {{"uid", "cap-2"}}, "nobody"})}}}};
+    for (int round = 0; round < 2; ++round) {
+        LeaderPush::handleAutoRelease(cityDict(release));
+        std::string held;
+        for (const auto& entry : data()->leaders) held += entry.first + " ";
+        EXPECT_EQ(held, "cap-2 me ") << "round " << round;
+    }
+    EXPECT_EQ(posts.count(notice::kPrisonStateChanged), 2);
+
+    const json food = json::array({{{"type", 3}, {"value", 40}, {"total", 60}}});
+    LeaderPush::handleAutoResource(cityDict({{"params", {{"reward", food}, {"increaseOrDecrease", "increase"}}}}));
+    EXPECT_EQ(HVRWhipController::getInstance()->getRewardList()->count(), 1u);
+    EXPECT_EQ(data()->resources.food, 100);
+    for (int round = 0; round < 2; ++round)
+        LeaderPush::handleAutoResource(cityDict({{"params", {{"reward", food}, {"increaseOrDecrease", "decrease"}}}}));
+    EXPECT_EQ(data()->resources.food, 60);
+    EXPECT_EQ(HVRWhipController::getInstance()->getRewardList()->count(), 1u);
+    EXPECT_EQ(posts.count(notice::kCityResourcesUpdate), 3 + 2);  // the push's own, and the applied list's
+
+    // Without a reward list the whip keeps its last one, and nothing is posted.
+    const int updates = posts.count(notice::kCityResourcesUpdate);
+    for (const json& bad : {json{{"cmd", "x"}}, json{{"params", {{"reward", "60"}, {"increaseOrDecrease", "decrease"}}}},
+                            json{{"params", {{"userUids", "cap-2"}}}}}) {
+        LeaderPush::handleAutoResource(cityDict(bad));
+        LeaderPush::handleAutoRelease(cityDict(bad));
+    }
+    EXPECT_EQ(HVRWhipController::getInstance()->getRewardList()->count(), 1u);
+    EXPECT_EQ(data()->leaders.count("cap-2"), 1u);
+    EXPECT_EQ(posts.count(notice::kCityResourcesUpdate), updates);
+    EXPECT_EQ(posts.count(notice::kPrisonStateChanged), 2);
 }
 
 TEST_F(TroopPushesTest, BadPushesChangeNothing) {
