@@ -26,6 +26,9 @@ JNIEXPORT void JNICALL Java_org_fernwick_drav_tesmar_sns_FBUtil_nativeSendFriend
 JNIEXPORT void JNICALL Java_org_fernwick_drav_tesmar_sns_FBUtil_nativeSendInviteFriendsList(JNIEnv* env, jclass, jstring list);
 JNIEXPORT void JNICALL Java_org_fernwick_drav_tesmar_sns_FBUtil_nativeSendRequestFriendsList(JNIEnv* env, jclass, jstring list);
 JNIEXPORT void JNICALL Java_org_fernwick_drav_tesmar_sns_FBUtil_nativeSendHeadImgUrl(JNIEnv* env, jclass, jstring address);
+JNIEXPORT jstring JNICALL Java_org_fernwick_drav_tesmar_sns_FBUtil_nativeGetFBLikeUrl(JNIEnv* env, jclass);
+JNIEXPORT void JNICALL Java_com_halvaren_util_MyGooglePlusUtil_nativeSetIsLogin(JNIEnv* env, jclass, jboolean flag,
+                                                                            jstring playerId);
 JNIEXPORT jlong JNICALL Java_org_fernwick_hvr_Net_nativeCCDictionary(JNIEnv* env, jclass);
 JNIEXPORT jlong JNICALL Java_org_fernwick_hvr_Net_nativeCCArray(JNIEnv* env, jclass);
 JNIEXPORT void JNICALL Java_org_fernwick_hvr_Net_nativeAddStringToCCDictionary(JNIEnv* env, jclass, jlong dictionary,
@@ -336,6 +339,13 @@ const JNINativeMethod kFBUtilMethods[] = {
      reinterpret_cast<void*>(&Java_org_fernwick_drav_tesmar_sns_FBUtil_nativeSendRequestFriendsList)},
     {const_cast<char*>("nativeSendHeadImgUrl"), const_cast<char*>("(Ljava/lang/String;)V"),
      reinterpret_cast<void*>(&Java_org_fernwick_drav_tesmar_sns_FBUtil_nativeSendHeadImgUrl)},
+    {const_cast<char*>("nativeGetFBLikeUrl"), const_cast<char*>("()Ljava/lang/String;"),
+     reinterpret_cast<void*>(&Java_org_fernwick_drav_tesmar_sns_FBUtil_nativeGetFBLikeUrl)},
+};
+// Game-service sign-in.
+const JNINativeMethod kGooglePlusMethods[] = {
+    {const_cast<char*>("nativeSetIsLogin"), const_cast<char*>("(ZLjava/lang/String;)V"),
+     reinterpret_cast<void*>(&Java_com_halvaren_util_MyGooglePlusUtil_nativeSetIsLogin)},
 };
 
 // The Java chat and mail interface.
@@ -486,6 +496,7 @@ const NativeClass kNativeClasses[] = {
     {"org/fernwick/hvr/Net", kNetNativeMethods, static_cast<jint>(std::size(kNetNativeMethods))},
     {"org/fernwick/hvr/Jni", kJniMethods, static_cast<jint>(std::size(kJniMethods))},
     {"org/fernwick/drav/tesmar/sns/FBUtil", kFBUtilMethods, static_cast<jint>(std::size(kFBUtilMethods))},
+    {"com/halvaren/util/MyGooglePlusUtil", kGooglePlusMethods, static_cast<jint>(std::size(kGooglePlusMethods))},
     {"org/fernwick/hvr/Payment", kPaymentMethods, static_cast<jint>(std::size(kPaymentMethods))},
     {"com/halvaren/PayGoogle", kPayGoogleMethods, static_cast<jint>(std::size(kPayGoogleMethods))},
     {"com/fernwick/chatservice/host/GameHost", kGameHostMethods, static_cast<jint>(std::size(kGameHostMethods))},

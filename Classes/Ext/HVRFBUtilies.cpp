@@ -7,6 +7,7 @@
 #include "Ext/HVRJniCall.h"
 #include "Ext/HVRNotificationCenter.h"
 #include "Ext/HVRSettings.h"
+#include "model/HVRGlobalData.h"
 
 using engine::JniHelper;
 using engine::JniMethodInfo;
@@ -320,6 +321,19 @@ JNIEXPORT void JNICALL Java_org_fernwick_drav_tesmar_sns_FBUtil_nativeSendHeadIm
                                                                                      jstring address) {
     // The picker answers on a thread of its own: the path reaches the upload on the main thread.
     HVRNotificationCenter::postFromHost(notice::kGetHeadImgUrl, JniHelper::jstring2string(env, address), true);
+}
+
+JNIEXPORT jstring JNICALL Java_org_fernwick_drav_tesmar_sns_FBUtil_nativeGetFBLikeUrl(JNIEnv* env, jclass) {
+    return JniHelper::string2jstring(env, HVRGlobalData::shared()->fbLikeUrl);
+}
+
+JNIEXPORT void JNICALL Java_com_halvaren_util_MyGooglePlusUtil_nativeSetIsLogin(JNIEnv* env, jclass, jboolean flag,
+                                                                            jstring playerId) {
+    if (flag != JNI_TRUE) return;
+    const std::string id = JniHelper::jstring2string(env, playerId);
+    if (id.empty()) return;
+    HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kGPLoginSucess,
+                                                                        engine::String::create(id));
 }
 
 }  // extern "C"

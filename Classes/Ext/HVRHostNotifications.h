@@ -14,6 +14,8 @@ constexpr char kFBLikeResult[] = "FBLikeResult";
 constexpr char kNetworkAvailable[] = "NetworkAvailable";
 // The social login succeeded (the uid as a String).
 constexpr char kFBLoginSucess[] = "MFBLoginSucess";
+// The game-service sign-in succeeded (the player id as a String).
+constexpr char kGPLoginSucess[] = "MGPLoginSucess";
 // Whether the player likes the game page (a Bool).
 constexpr char kFBFans[] = "MFBFans";
 // A request dialog ended.

@@ -10,6 +10,7 @@
 #include "Ext/HVRFBUtilies.h"
 #include "Ext/HVRHostNotifications.h"
 #include "Ext/HVRNotificationCenter.h"
+#include "model/HVRGlobalData.h"
 #include "JvmEnvironment.h"
 #include "platform/JniHelper.h"
 #include "platform/JvmHost.h"
@@ -166,6 +167,37 @@ TEST_F(SocialBridgeTest, LoginResultIsStoredAndPostedWithTheUid) {
     EXPECT_EQ(recorder.text, "fb-42");
     EXPECT_EQ(UserDefault::getInstance()->getStringForKey("tmpFaceBook_uid"), "fb-42");
     EXPECT_EQ(UserDefault::getInstance()->getStringForKey("tmpFaceBook_Name"), "Ann");
+}
+
+// The game-service sign-in posts the player id only for a signed-in player with an id.
+TEST_F(SocialBridgeTest, GameServiceSignInPostsTheIdOnlyWhenSignedInWithOne) {
+    struct SignInCase {
+        bool signedIn;
+        const char* id;
+        int posts;
+    };
+    const SignInCase cases[] = {{false, "g-7", 0}, {true, "", 0}, {false, "", 0}, {true, "g-7", 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.signedIn ? "signed in, id '" : "signed out, id '") + c.id + "'");
+        SocialNoticeRecorder local;
+        HVRNotificationCenter::sharedNotificationCenter()->addObserver(&local, &SocialNoticeRecorder::onNotice,
+                                                                       notice::kGPLoginSucess, nullptr);
+        callHostStatic("com/halvaren/util/MyGooglePlusUtil", "nativeSetIsLogin", "(ZLjava/lang/String;)V",
+                       {flag(c.signedIn)}, {c.id});
+        EXPECT_EQ(local.count, c.posts);
+        EXPECT_EQ(local.text, c.posts ? c.id : "");
+        HVRNotificationCenter::sharedNotificationCenter()->removeObserver(&local, notice::kGPLoginSucess);
+    }
+}
+
+// Java reads the like page's address from the game data, as it stands at the call.
+TEST_F(SocialBridgeTest, LikePageAddressIsAnsweredFromTheGameData) {
+    for (const char* address : {"https://www.facebook.com/fernwick.h\u00e4vr", "", "https://fb.me/2"}) {
+        SCOPED_TRACE(address);
+        HVRGlobalData::shared()->fbLikeUrl = address;
+        EXPECT_EQ(JniHelper::callStaticStringMethod("org/fernwick/drav/tesmar/sns/FBUtil", "nativeGetFBLikeUrl"),
+                  address);
+    }
 }
 
 TEST_F(SocialBridgeTest, ListsFromJavaAreStoredThenPosted) {

@@ -2,9 +2,11 @@
 
 #include <climits>
 
+#include "Ext/GUI/CCIFTouchNode.h"
 #include "Ext/GUI/HVRLabel.h"
 #include "controller/HVRDialogController.h"
 #include "lua/LuaFixture.h"
+#include "support/TouchCounter.h"
 #include "tolua++.h"
 #include "view/lua/BALuaHelper.h"
 #include "view/lua/BALuaTableLayer.h"
@@ -105,6 +107,55 @@ TEST_F(LuaBindingsTest, BoundCallsCheckTheirArgumentCountsAndTypes) {
                                       " end); if not ok then error(e, 0) end");
         EXPECT_EQ(error, c.error);
     }
+}
+
+// A script sets a touch node's mode; the node keeps taking touches one by one through the same listener.
+TEST_F(LuaBindingsTest, AScriptSetsATouchNodesModeAndItsTouchesStayOneByOne) {
+    ASSERT_EQ(runLua("touchNode = CCIFTouchNode:create(); touchNode:setTouchEnabled(true)"), "");
+    auto* node = static_cast<CCIFTouchNode*>(tolua_tousertype(L(), (lua_getglobal(L(), "touchNode"), -1), nullptr));
+    lua_settop(L(), 0);
+    ASSERT_NE(node, nullptr);
+    scene()->addChild(node);
+    EventListenerTouchOneByOne* listener = node->getTouchEventListener();
+    ASSERT_NE(listener, nullptr);
+    EXPECT_EQ(node->getTouchMode(), CCIFTouchNode::kTouchModeOneByOne);
+
+    struct ModeCase {
+        const char* call;
+        const char* error;  ///< empty: no error
+        int mode;           ///< the mode afterwards
+    };
+    const ModeCase cases[] = {
+        {"touchNode:setTouchMode(0)", "", CCIFTouchNode::kTouchModeAllAtOnce},
+        {"touchNode:setTouchMode(7)", "", CCIFTouchNode::kTouchModeAllAtOnce},
+        {"touchNode:setTouchMode(1)", "", CCIFTouchNode::kTouchModeOneByOne},
+        {"touchNode:setTouchMode(-1)", "", CCIFTouchNode::kTouchModeOneByOne},
+        {"touchNode:setTouchMode()", "CCIFTouchNode:setTouchMode has wrong number of arguments: 0, was expecting 1\n ",
+         CCIFTouchNode::kTouchModeOneByOne},
+        {"touchNode:setTouchMode('all')", "invalid arguments in function 'tolua_hvr_CCIFTouchNode_setTouchMode00'",
+         CCIFTouchNode::kTouchModeOneByOne},
+        {"touchNode:setTouchMode(0)", "", CCIFTouchNode::kTouchModeAllAtOnce},
+    };
+    for (const ModeCase& c : cases) {
+        SCOPED_TRACE(c.call);
+        const std::string error = runLua(std::string("local ok, e = pcall(function() return ") + c.call +
+                                         " end); if not ok then error(e, 0) end");
+        EXPECT_EQ(error, c.error);
+        EXPECT_EQ(node->getTouchMode(), c.mode);
+        EXPECT_EQ(node->getTouchEventListener(), listener);
+        EXPECT_TRUE(listener->isRegistered());
+        EXPECT_TRUE(node->isSwallowsTouches());
+    }
+    EXPECT_EQ(lastLog(), "CCIFTouchNode::setTouchMode: unknown mode -1");
+
+    // A tap is still claimed by the node and hidden from the listener behind it.
+    auto* below = TouchCounter::create();
+    scene()->addChild(below, -1);
+    view()->tap(Vec2(100, 100));
+    EXPECT_EQ(below->began, 0);
+    node->removeFromParent();
+    view()->tap(Vec2(100, 100));
+    EXPECT_EQ(below->began, 1);
 }
 
 TEST_F(LuaBindingsTest, ThousandsSeparatedNumbersForScripts) {

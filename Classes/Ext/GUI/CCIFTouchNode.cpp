@@ -14,6 +14,14 @@ CCIFTouchNode* CCIFTouchNode::create() {
     return autoreleasedOrNull(node, node->init());
 }
 
+void CCIFTouchNode::setTouchMode(int mode) {
+    if (mode != kTouchModeAllAtOnce && mode != kTouchModeOneByOne) {
+        logMessage("CCIFTouchNode::setTouchMode: unknown mode %d", mode);
+        return;
+    }
+    m_touchMode = mode;
+}
+
 void CCIFTouchNode::sendScriptTouch(int action, Touch* touch, Event* event) {
     if (!m_lua) return;
     if (ScriptEngineProtocol* script = ScriptEngineManager::getInstance()->getScriptEngine())

@@ -8,6 +8,12 @@
 // the script engine when it was built by a script (the lua flag).
 class CCIFTouchNode : public engine::Node {
 public:
+    // A layer's touch modes, as scripts pass them.
+    enum TouchMode {
+        kTouchModeAllAtOnce = 0,  ///< every touch of an event together
+        kTouchModeOneByOne = 1,   ///< each touch on its own (the default)
+    };
+
     static CCIFTouchNode* create();
     ~CCIFTouchNode() override;
 
@@ -27,6 +33,10 @@ public:
     // On by default; a change while touch is on registers a new listener.
     void setSwallowsTouches(bool swallow) { m_touch.setSwallows(swallow); }
     bool isSwallowsTouches() const { return m_touch.isSwallows(); }
+    // Keeps a TouchMode; another value is logged and ignored. The handlers take one touch each, so the
+    // listener stays one-by-one, with its swallowing, in either mode.
+    void setTouchMode(int mode);
+    int getTouchMode() const { return m_touchMode; }
     // The registered listener; null while touch is off.
     engine::EventListenerTouchOneByOne* getTouchEventListener() const { return m_touch.getListener(); }
 
@@ -39,5 +49,6 @@ private:
     void sendScriptTouch(int action, engine::Touch* touch, engine::Event* event);
 
     bool m_lua = false;
+    int m_touchMode = kTouchModeOneByOne;
     HVRTouchSwitch m_touch;
 };

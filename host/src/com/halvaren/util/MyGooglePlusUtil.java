@@ -33,4 +33,6 @@ public final class MyGooglePlusUtil {
     public static void openAchievements() {
         HostRecord.call("openAchievements");
     }
+
+    public static native void nativeSetIsLogin(boolean flag, String playerId);
 }

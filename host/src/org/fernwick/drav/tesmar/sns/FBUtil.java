@@ -190,4 +190,6 @@ public final class FBUtil {
     public static native void nativeSendRequestFriendsList(String list);
 
     public static native void nativeSendHeadImgUrl(String address);
+
+    public static native String nativeGetFBLikeUrl();
 }
