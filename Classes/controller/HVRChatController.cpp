@@ -501,18 +501,25 @@ void HVRChatController::joinAlliance(std::string uid) {
     auto* command = new GetUserInfoCommand(uid);
     command->setCallback(CallFuncO::create(
         [](Ref* result) {
-            Dictionary* data = NetResult::dataDictionary(result);
-            Dictionary* outer = data ? R::findDict(data, "alliance") : nullptr;
-            Dictionary* inner = outer ? R::findDict(outer, "alliance") : nullptr;
-            if (!inner) return;
-            Dictionary* args = Dictionary::create();
-            args->setObject(inner, "alliance");
-            HVRDialogController* dialogs = HVRDialogController::getInstance();
-            if (HVRBaseDialog* page = dialogs->createDialog("HVRCheckAllianceInfoDlg", args))
-                dialogs->addDialogInView(page, true);
+            if (Dictionary* alliance = userInfoAlliance(result)) showAlliancePage(alliance);
         },
         nullptr));
     command->sendAndRelease();
+}
+
+Dictionary* HVRChatController::userInfoAlliance(Ref* result) {
+    Dictionary* data = NetResult::dataDictionary(result);
+    Dictionary* outer = data ? R::findDict(data, "alliance") : nullptr;
+    return outer ? R::findDict(outer, "alliance") : nullptr;
+}
+
+void HVRChatController::showAlliancePage(Dictionary* alliance) {
+    if (!alliance) return;
+    Dictionary* args = Dictionary::create();
+    args->setObject(alliance, "alliance");
+    HVRDialogController* dialogs = HVRDialogController::getInstance();
+    if (HVRBaseDialog* page = dialogs->createDialog("HVRCheckAllianceInfoDlg", args))
+        dialogs->addDialogInView(page, true);
 }
 
 void HVRChatController::joinAllianceBtnClick() {

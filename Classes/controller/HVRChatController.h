@@ -159,6 +159,10 @@ public:
     void inviteJoinAlliance(std::string uid, std::string name);
     // "get.user.info", then the player's alliance page.
     void joinAlliance(std::string uid);
+    // The alliance of a "get.user.info" result ({"alliance": {"alliance": {...}}}), or null.
+    static engine::Dictionary* userInfoAlliance(engine::Ref* result);
+    // The page of the alliance (its server dictionary) as a full-screen view.
+    static void showAlliancePage(engine::Dictionary* alliance);
     void joinAllianceBtnClick();
     void showPlayerInfo(std::string uid);
     void sendMail(std::string name, std::string uid);

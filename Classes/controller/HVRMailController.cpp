@@ -1408,7 +1408,7 @@ void HVRMailController::requestMoreMail(const std::string& fromUser, const std::
 
 void HVRMailController::searchPlayer(const std::string& name) {
     if (postedToMainThread([name] { getInstance()->searchPlayer(name); })) return;
-    IsSearchUser = true;
+    setIsSearchUser(true);
     (new WorldSearchUserCommand(name, 1))->sendAndRelease();
 }
 
@@ -1847,15 +1847,16 @@ void HVRMailController::quitChatRoom(const std::string& roomId) {
 }
 
 void HVRMailController::quitChatRoom() {
-    if (CurChatRoom.empty()) return;
+    if (getCurChatRoom().empty()) return;
     if (HVRNotices* notices = HVRNotices::current())
         notices->show(HVRRecordHelpers::text("105350"), [] { getInstance()->confirmToQuitChatRoom(); }, 0, false);
 }
 
 void HVRMailController::confirmToQuitChatRoom() {
-    if (CurChatRoom.empty()) return;
-    quitChatRoom(CurChatRoom);
-    CurChatRoom.clear();
+    const std::string roomId = getCurChatRoom();
+    if (roomId.empty()) return;
+    quitChatRoom(roomId);
+    setCurChatRoom("");
 }
 
 void HVRMailController::listChatRoom(const std::string& roomId) {
@@ -1867,6 +1868,14 @@ void HVRMailController::listChatRoom(const std::string& roomId) {
     if (rooms->count() <= kMaxChatRooms) return;
     engine::logMessage("HVRMailController: more than %zu chat rooms; the oldest is no longer listed", kMaxChatRooms);
     rooms->removeObjectAtIndex(0);
+}
+
+void HVRMailController::setChatRoomIdArray(engine::Array* ids) {
+    if (ids == m_chatRoomIds.get()) return;
+    m_chatRoomIds->removeAllObjects();
+    if (!ids) return;
+    for (engine::Ref* listed : *ids)
+        if (auto* id = dynamic_cast<engine::String*>(listed)) listChatRoom(id->getString());
 }
 
 void HVRMailController::quitAllChatRoom() {

@@ -263,7 +263,9 @@ public:
     void notyfyReadChatMail(const std::string& fromUser, bool mod);
     void requestMoreMail(const std::string& fromUser, const std::string& uid, int num);
     void searchPlayer(const std::string& name);
-    bool IsSearchUser = false;  ///< a player search was sent
+    // A player search was sent.
+    virtual bool getIsSearchUser() const { return m_isSearchUser; }
+    virtual void setIsSearchUser(bool sent) { m_isSearchUser = sent; }
     // One message out of a held conversation (the conversation stays).
     void removeMailDialog(const std::string& uid, const std::string& messageUid, const std::string& typeText);
     // A whole conversation: "chatMail.delete"; its success removes it (endRemoveDialogMail).
@@ -309,7 +311,12 @@ public:
     // The room the Java interface is creating or editing; the member uids joined with "|".
     void setChatRoomInfo(const std::string& name, const std::string& memberNames, const std::string& memberUids);
     std::string newRoomName, newRoomMemberNames, newRoomMemberUids;
-    std::string CurChatRoom;  ///< the room the quit confirmation acts on
+    // The room the quit confirmation acts on.
+    virtual const std::string& getCurChatRoom() const { return m_curChatRoom; }
+    virtual void setCurChatRoom(const std::string& roomId) { m_curChatRoom = roomId; }
+    // Held and never read.
+    virtual engine::Dictionary* getTempChatRoomMsgDic() const { return m_tempChatRoomMsgs.get(); }
+    virtual void setTempChatRoomMsgDic(engine::Dictionary* messages) { m_tempChatRoomMsgs = messages; }
     // The room commands the Java interface's natives ask for; on another thread the call is
     // posted to the main thread with its arguments copied.
     void createChatRoom(const std::string& firstMessage);
@@ -337,6 +344,8 @@ public:
     virtual void setChatRoomEnable(bool on) { m_chatRoom = on; }
     // The ids of the player's chat rooms (engine texts), each once, at most kMaxChatRooms.
     virtual engine::Array* getChatRoomIdArray() const { return m_chatRoomIds.get(); }
+    // Lists the texts of ids as listChatRoom does, in place of the listed ones; null lists none.
+    virtual void setChatRoomIdArray(engine::Array* ids);
     static constexpr size_t kMaxChatRooms = 500;
     // Lists a room's id unless it is listed or empty; beyond kMaxChatRooms the oldest goes (logged).
     void listChatRoom(const std::string& roomId);
@@ -517,6 +526,9 @@ private:
 
     int m_newMailUnread = 0;
     HVRSafeObject<engine::Array> m_chatRoomIds{engine::Array::create()};
+    std::string m_curChatRoom;
+    bool m_isSearchUser = false;
+    HVRSafeObject<engine::Dictionary> m_tempChatRoomMsgs{engine::Dictionary::create()};
     HVRSafeObject<HVRMailInfo> m_oldOpenMail;
     int m_curNotifyMailDataIndex = 0;
     bool m_newMailList = false;  ///< mails listed by the Java chat

@@ -173,6 +173,7 @@ void HVRGameUI::onTouchEnded(Touch* touch, Event*) {
     case kMail:
         screen("Mail");
         if (ChatServiceTarvel::enableNativeMail && HVRMailController::getInstance()->getIsNewMailListEnable()) {
+            ChatServiceTarvel::showChannelListFrom2dx(false);
             m_lastTouchAction = "mail_host";
         } else {
             onMailClick();

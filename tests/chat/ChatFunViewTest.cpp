@@ -5,7 +5,10 @@
 #include <vector>
 
 #include "chat/ChatFixture.h"
+#include "model/HVRAllianceInfo.h"
+#include "view/dialog/alliance/HVRCheckAllianceInfoDlg.h"
 #include "view/dialog/chat/ChatFunView.h"
+#include "view/dialog/chat/ChatView.h"
 
 using namespace engine;
 using json = nlohmann::json;
@@ -256,6 +259,44 @@ TEST_F(ChatFunViewTest, BlockingActsOnTheTappedSenderAfterHistoryMovedTheList) {
     menu->act(Fun::kBlock);
     ASSERT_TRUE(waitFor("chat.unlock", 1));
     EXPECT_EQ(lastSent("chat.unlock"), (json{{"uuid", "sh-9"}}));
+}
+
+TEST_F(ChatFunViewTest, JoinReplacesTheMenuAndTheChatByTheSendersAlliancePage) {
+    setPlayer(0);
+    struct Case {
+        const char* name;
+        json reply;
+        std::vector<std::string> open;  ///< the open dialogs afterwards
+    };
+    const Case cases[] = {
+        {"no alliance", {{"alliance", "none"}}, {"ChatView", "ChatFunView"}},
+        {"alliance of no record", {{"alliance", {{"alliance", 7}}}}, {"ChatView", "ChatFunView"}},
+        {"in an alliance", {{"alliance", {{"alliance", {{"uid", "al-9"}, {"alliancename", "Iron Ford"}}}}}},
+         {"HVRCheckAllianceInfoDlg"}},
+    };
+    HVRDialogController* dialogs = HVRDialogController::getInstance();
+    size_t asked = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        dialogs->removeAllDialog();
+        server.setReply("get.user.info", c.reply);
+        ASSERT_GE(dialogs->addDialogInView(ChatView::create(0, "", 0), true), 0);
+        ChatFunView* menu = open(addRecord(0, "u-spam", "ABC"), 0);
+        ASSERT_NE(menu, nullptr);
+        ASSERT_NE(menu->buttonOf(Fun::kJoin), nullptr);
+        release(menu, centreOf(menu->buttonOf(Fun::kJoin)));
+        ASSERT_TRUE(waitFor("get.user.info", ++asked));
+        EXPECT_EQ(lastSent("get.user.info"), (json{{"uid", "u-spam"}}));
+        pumpFrames(5);
+        std::vector<std::string> open;
+        for (HVRBaseDialog* dialog : dialogs->getOpenDialogs()) open.push_back(dialog->getDescription());
+        EXPECT_EQ(open, c.open);
+    }
+    auto* page = dynamic_cast<HVRCheckAllianceInfoDlg*>(dialogs->getCurrentDialog());
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page->getAlliance(), nullptr);
+    EXPECT_EQ(page->getAlliance()->uid, "al-9");
+    EXPECT_EQ(page->getAlliance()->name, "Iron Ford");
 }
 
 }  // namespace

@@ -24,6 +24,8 @@ protected:
     void TearDown() override {
         ChatServiceTarvel::isChatShowing = false;
         HVRGlobalData::shared()->nativeMailSwitch = 0;
+        ChatServiceTarvel::enableNativeMail = false;
+        HVRMailController::getInstance()->setIsNewMailListEnable(false);
         jvmtest::writeSettings("market_global", "en", "1.0.0");
         MainScreenTest::TearDown();
     }
@@ -55,6 +57,36 @@ TEST_F(ChatLineHostTest, TheChatButtonOpensTheJavaChatOnce) {
     EXPECT_EQ(ChatServiceTarvel::m_channelType, 1);
     gui->onChatBtnClick();  // already in front
     EXPECT_TRUE(callsOf(takeHostCalls(), "showChatActivityFromTarvel").empty());
+}
+
+TEST_F(ChatLineHostTest, TheMailAreaOpensTheJavaChannelListOnlyWhenJavaListsTheMails) {
+    struct Case {
+        bool javaMail, newList;
+        const char* action;
+        std::vector<std::string> calls;  ///< the Java channel list opens
+        const char* dialog;              ///< the current dialog afterwards, or empty for none
+    } cases[] = {
+        {true, true, "mail_host", {"showChannelListFromTarvel|false"}, ""},
+        {true, false, "mail", {}, "MailPopUpView"},
+        {false, true, "mail", {}, "MailPopUpView"},
+    };
+    place(gui->m_mailNode.get(), 100, 100);
+    gui->m_mainControlNode->setVisible(true);
+    gui->m_generalGambleBtnHint->setContentSize(Size(0, 0));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.action + std::string(c.javaMail ? " java mail" : " no java mail"));
+        HVRDialogController::getInstance()->removeAllDialog();
+        ChatServiceTarvel::enableNativeMail = c.javaMail;
+        ChatServiceTarvel::isChatShowing = false;
+        HVRMailController::getInstance()->setIsNewMailListEnable(c.newList);
+        takeHostCalls();
+        ASSERT_TRUE(tap({110, 110}, {110, 110}));
+        EXPECT_EQ(gui->getLastTouchAction(), c.action);
+        EXPECT_EQ(callsOf(takeHostCalls(), "showChannelListFromTarvel"), c.calls);
+        EXPECT_EQ(ChatServiceTarvel::isChatShowing, !c.calls.empty());
+        HVRBaseDialog* current = HVRDialogController::getInstance()->getCurrentDialog();
+        EXPECT_EQ(current ? current->getDescription() : "", c.dialog);
+    }
 }
 
 }  // namespace

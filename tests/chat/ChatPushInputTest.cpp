@@ -318,4 +318,40 @@ TEST_F(ChatPushInputTest, ARoomIsListedOnceHoweverOftenItIsMade) {
     EXPECT_EQ(listed, (std::vector<std::string>{"r1", "r2"}));
 }
 
+TEST_F(ChatPushInputTest, AGivenRoomListKeepsTheListsRules) {
+    auto listed = [] {
+        std::vector<std::string> ids;
+        for (Ref* id : *mails()->getChatRoomIdArray()) ids.push_back(static_cast<String*>(id)->getString());
+        return ids;
+    };
+    Array* rooms = mails()->getChatRoomIdArray();
+    Array* given = Array::create();
+    for (Ref* id : {static_cast<Ref*>(String::create("r1")), static_cast<Ref*>(String::create("")),
+                    static_cast<Ref*>(Integer::create(7)), static_cast<Ref*>(String::create("r2")),
+                    static_cast<Ref*>(String::create("r1"))})
+        given->addObject(id);
+    mails()->setChatRoomIdArray(given);
+    EXPECT_EQ(listed(), (std::vector<std::string>{"r1", "r2"})) << "texts, each once";
+    EXPECT_EQ(mails()->getChatRoomIdArray(), rooms) << "the same array, refilled";
+    mails()->setChatRoomIdArray(rooms);
+    EXPECT_EQ(listed(), (std::vector<std::string>{"r1", "r2"}));
+
+    given->removeAllObjects();
+    for (size_t i = 0; i < HVRMailController::kMaxChatRooms + 2; ++i)
+        given->addObject(String::create("r" + std::to_string(i)));
+    mails()->setChatRoomIdArray(given);
+    const std::vector<std::string> bounded = listed();
+    ASSERT_EQ(bounded.size(), HVRMailController::kMaxChatRooms);
+    EXPECT_EQ(bounded.front(), "r2") << "the oldest went";
+    mails()->setChatRoomIdArray(nullptr);
+    EXPECT_TRUE(listed().empty());
+
+    // The room messages' dictionary is held as given.
+    ASSERT_NE(mails()->getTempChatRoomMsgDic(), nullptr) << "made empty";
+    Dictionary* messages = Dictionary::create();
+    mails()->setTempChatRoomMsgDic(messages);
+    EXPECT_EQ(mails()->getTempChatRoomMsgDic(), messages);
+    EXPECT_GT(messages->getReferenceCount(), 1u);
+}
+
 }  // namespace

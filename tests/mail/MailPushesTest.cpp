@@ -349,10 +349,10 @@ TEST_F(MailPushesTest, TheNativesCallsFromAnotherThreadRunOnTheMainThread) {
         mails()->createChatRoom("first");
     });
     java.join();
-    EXPECT_FALSE(mails()->IsSearchUser) << "nothing ran on the Java thread";
+    EXPECT_FALSE(mails()->getIsSearchUser()) << "nothing ran on the Java thread";
     EXPECT_TRUE(mails()->newRoomName.empty());
     ASSERT_TRUE(waitFor("chat.room.mk", 1));
-    EXPECT_TRUE(mails()->IsSearchUser);
+    EXPECT_TRUE(mails()->getIsSearchUser());
     EXPECT_EQ(sentParams("mread.chat"), (std::vector<json>{{{"num", 5}, {"offset", 20}, {"fromUser", "u9"}}}));
     EXPECT_EQ(sentParams("chatMail.read"), (std::vector<json>{{{"fromUser", "u9"}, {"mod", 1}}}));
     EXPECT_EQ(sentParams("world.search.user"), (std::vector<json>{{{"name", "Ann"}, {"page", 1}}}));
@@ -371,11 +371,11 @@ TEST_F(MailPushesTest, TheNativesCallsFromAnotherThreadRunOnTheMainThread) {
     data()->playerInfo.setAllianceId("");
 
     mails()->quitAllChatRoom();
-    mails()->CurChatRoom = "r";
+    mails()->setCurChatRoom("r");
     mails()->confirmToQuitChatRoom();
     ASSERT_TRUE(waitFor("chat.room.member.quit", 1));
     EXPECT_EQ(sentParams("chat.room.member.quit"), (std::vector<json>{{{"id", "r"}}}));
-    EXPECT_TRUE(mails()->CurChatRoom.empty());
+    EXPECT_TRUE(mails()->getCurChatRoom().empty());
     EXPECT_TRUE(framesOf("chat.room.member.quitmult").empty()) << "no room id held";
 }
 

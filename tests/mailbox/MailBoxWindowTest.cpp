@@ -177,6 +177,45 @@ TEST_F(MailBoxWindowTest, TheLoadMoreRowTellsWhenAPullLoadsAPage) {
     EXPECT_EQ(box->getSpinner(), nullptr);
 }
 
+// Opening unpicks every held mail; an empty store that the counters say holds mails waits for its
+// first page, and no load-more row shows before it came.
+TEST_F(MailBoxWindowTest, OpeningUnpicksTheMailsAndAnEmptyStoreWaitsForItsFirstPage) {
+    struct Case {
+        const char* name;
+        int heldMails;
+        int saveT, sysT;
+        bool waits, loadMoreRow;
+    };
+    const Case cases[] = {
+        {"nothing anywhere", 0, 0, 0, false, false},
+        {"saved mails on the server", 0, 3, 0, true, false},
+        {"more on the server than held", 2, 0, 50, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        dialogs()->removeAllDialog();
+        data()->mails.clear();
+        holdSystemMails(c.heldMails);
+        for (const auto& entry : data()->mails) entry.second->selected = true;
+        counts().saveT = c.saveT;
+        counts().sysT = c.sysT;
+        server.setReply("mread.batch", {{"result", json::array()}});
+        const size_t pages = framesOf("mread.batch").size();
+        MailPopUpView* box = openBox();
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->hasLoadMoreRow(), c.loadMoreRow);
+        for (const auto& entry : data()->mails) EXPECT_FALSE(entry.second->selected) << entry.first;
+        if (c.waits) {
+            EXPECT_EQ(framesOf("mread.batch").size(), pages) << "a second later";
+            ASSERT_TRUE(waitFor("mread.batch", pages + 1));
+            EXPECT_EQ(lastSent("mread.batch"), (json{{"type", 1000}, {"num", 0}, {"offset", 20}}));
+        } else {
+            pumpFrames(90);  // a second and a half of game time
+            EXPECT_EQ(framesOf("mread.batch").size(), pages);
+        }
+    }
+}
+
 // A failed page ends the wait too.
 TEST_F(MailBoxWindowTest, AFailedPageGivesTheListBack) {
     holdSystemMails(3);

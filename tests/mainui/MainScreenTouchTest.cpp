@@ -38,22 +38,6 @@ protected:
         // The layout's colour layer of the gamble hint fills the window until it is sized.
         gui->m_generalGambleBtnHint->setContentSize(engine::Size(0, 0));
     }
-    static void place(Node* node, float x, float y, float w = 100, float h = 60) {
-        ASSERT_NE(node, nullptr);
-        node->setAnchorPoint(Vec2::ZERO);
-        node->setPosition(x, y);
-        node->setContentSize(engine::Size(w, h));
-        node->setVisible(true);
-    }
-    // A touch from `from` to `to`; returns whether it was claimed.
-    bool tap(Vec2 from, Vec2 to) {
-        engine::Touch touch;
-        touch.setTouchInfo(1, from, true);
-        const bool claimed = gui->onTouchBegan(&touch, nullptr);
-        touch.setTouchInfo(1, to, false);
-        if (claimed) gui->onTouchEnded(&touch, nullptr);
-        return claimed;
-    }
     HVRGameUI* gui = nullptr;
 };
 

@@ -135,6 +135,8 @@ public:
     static void showChatActivityFrom2dx() { showChatActivityFromTarvel(); }
     // Gate "mail": the Java channel list; sets isChatShowing and asks for the alliance's members.
     static void showChannelListFromTarvel(bool flag);
+    // The main screen's name for the same open.
+    static void showChannelListFrom2dx(bool flag) { showChannelListFromTarvel(flag); }
     // Java's "setChatHorn" with the chat controller's notice switch.
     static void setChatHorn();
     // No Java call: forwards to the game's return to the chat (JNIScheduleObject).

@@ -10,6 +10,7 @@
 #include "Ext/HVRMailNotifications.h"
 #include "Ext/HVRNotificationCenter.h"
 #include "command/AllianceRankCommands.h"
+#include "command/ChatCommands.h"
 #include "command/PlayerCityCommands.h"
 #include "controller/HVRChatController.h"
 #include "controller/HVRDialogController.h"
@@ -283,7 +284,16 @@ void ChatFunView::onViewBtnClick() {
 
 void ChatFunView::onJoinClick() {
     // The menu stays; the alliance page replaces the dialogs when the record arrives.
-    HVRChatController::getInstance()->joinAlliance(m_uid);
+    auto* command = new GetUserInfoCommand(m_uid);
+    command->setCallback(CallFuncO::create(&ChatFunView::joinFunc, nullptr));
+    command->sendAndRelease();
+}
+
+void ChatFunView::joinFunc(Ref* result) {
+    Dictionary* alliance = HVRChatController::userInfoAlliance(result);
+    if (!alliance) return;
+    HVRDialogController::getInstance()->removeAllDialog();
+    HVRChatController::showAlliancePage(alliance);
 }
 
 void ChatFunView::onBanClick() {

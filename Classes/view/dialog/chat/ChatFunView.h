@@ -83,6 +83,9 @@ private:
     void onMailBtnClick();
     void onViewBtnClick();
     void onJoinClick();
+    // The "get.user.info" reply of the join: every dialog closes for the sender's alliance page.
+    // Static: the menu may be gone when the reply comes.
+    static void joinFunc(engine::Ref* result);
     void onBanClick();
     void onYesBan();
     // "chat_ban": the ban button follows the sender's newest record.

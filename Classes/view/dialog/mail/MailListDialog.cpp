@@ -69,9 +69,13 @@ bool MailListDialog::initList() {
         }
     }
     if (m_noMail) m_noMail->setString(text("105514"));
+    resetMailDeleteFlag();
+    return true;
+}
+
+void MailListDialog::resetMailDeleteFlag() {
     for (const auto& entry : HVRGlobalData::shared()->mails)
         if (entry.second) entry.second->selected = false;
-    return true;
 }
 
 void MailListDialog::onEnter() {
@@ -316,7 +320,7 @@ void MailListDialog::onDelete(Ref*, Control::EventType) {
     if (HVRMailController::getInstance()->canOp()) {
         if (HVRNotices* notices = HVRNotices::current()) {
             HVRSafeObject<MailListDialog> self(this);
-            notices->show(text("105570"), [self] { self->onDeleteConfirmed(); }, 0, false, [] {});
+            notices->show(text("105570"), [self] { self->onOKDeleteAllMail(); }, 0, false, [] {});
         }
     } else {
         HVRCommonUtils::flyHint("", "", text("105599"));
@@ -324,7 +328,7 @@ void MailListDialog::onDelete(Ref*, Control::EventType) {
     m_allSelected = false;
 }
 
-void MailListDialog::onDeleteConfirmed() { HVRMailController::getInstance()->removeAllOpMails(); }
+void MailListDialog::onOKDeleteAllMail() { HVRMailController::getInstance()->removeAllOpMails(); }
 
 void MailListDialog::onWriteMailBtnClick(Ref*, Control::EventType) {
     HVRMailController::getInstance()->clearOpMails();

@@ -103,7 +103,9 @@ protected:
     // An empty page arrived: the channel list goes back to its start (offset (0, 0)).
     virtual bool resetsOnEmptyPage() const { return false; }
     // The delete confirmed.
-    virtual void onDeleteConfirmed();
+    virtual void onOKDeleteAllMail();
+    // No held mail is picked for deletion.
+    static void resetMailDeleteFlag();
     // A release that may load a page: the mail box's moved up by 10 or more, the channel list's
     // any upward move more vertical than horizontal.
     virtual bool pullsPage(float dx, float dy) const {

@@ -158,16 +158,20 @@ void MailPopUpView::generateDataArr() {
             m_rowMails.push_back(mail);
         }
     }
-    // The first page of an empty store.
-    const HVRMailCountObj& c = HVRGlobalData::shared()->mailCount;
-    m_hasLoadMoreRow = false;
-    if (HVRGlobalData::shared()->mails.empty() &&
-        static_cast<long>(c.perT) + c.saveT + c.studioT + c.sysT + c.modT + c.fightT > 0) {
-        reloadAfter(1);
-        return;
-    }
+    if (setIsLoadMoreFlag()) return;
     // Counted once per build: more personal and system mails on the server than held.
+    const HVRMailCountObj& c = HVRGlobalData::shared()->mailCount;
     m_hasLoadMoreRow = held < static_cast<long>(c.perT) + c.sysT;
+}
+
+bool MailPopUpView::setIsLoadMoreFlag() {
+    m_hasLoadMoreRow = false;
+    const HVRMailCountObj& c = HVRGlobalData::shared()->mailCount;
+    if (!HVRGlobalData::shared()->mails.empty() ||
+        static_cast<long>(c.perT) + c.saveT + c.studioT + c.sysT + c.modT + c.fightT <= 0)
+        return false;
+    reloadAfter(1);
+    return true;
 }
 
 bool MailPopUpView::needsDetail(HVRMailInfo& mail) {

@@ -39,6 +39,9 @@ private:
     MailPopUpView() = default;
     bool init() override;
     void showMarkers();
+    // No load-more row; an empty store whose counters count mails loads the first page a second
+    // later (true then).
+    bool setIsLoadMoreFlag();
     int m_openType = 0;
     std::vector<std::string> m_groupRows;
     HVRSafeObject<HVRCheckBox> m_checkBox;

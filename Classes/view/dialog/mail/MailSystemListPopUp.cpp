@@ -90,7 +90,7 @@ MailRowCell* MailSystemListPopUp::makeCell(HVRMailInfo* mail, TableView* table) 
 
 void MailSystemListPopUp::selectRow(const std::string& uid) { HVRMailController::getInstance()->addToOpMails(uid, 0); }
 
-void MailSystemListPopUp::onDeleteConfirmed() {
-    MailListDialog::onDeleteConfirmed();
+void MailSystemListPopUp::onOKDeleteAllMail() {
+    MailListDialog::onOKDeleteAllMail();
     if (m_hasLoadMoreRow) reloadAfter(1);
 }

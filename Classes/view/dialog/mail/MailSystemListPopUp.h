@@ -28,7 +28,7 @@ protected:
     bool showsNoMail() const override;
     bool closesWhenEmpty() const override { return true; }
     bool resetsOnEmptyPage() const override { return true; }
-    void onDeleteConfirmed() override;
+    void onOKDeleteAllMail() override;
     bool pullsPage(float dx, float dy) const override { return dy > 0 && std::fabs(dy) > std::fabs(dx); }
 
 private:
