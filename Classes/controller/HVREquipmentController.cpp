@@ -259,35 +259,32 @@ float HVREquipmentController::getEquipEffect(int effectId) const {
     return found == effectTotals.end() ? 0.f : found->second;
 }
 
-std::vector<std::string> HVREquipmentController::bagOrder(const std::vector<const EQUIP_ON_INFO*>& pieces) const {
-    // Each piece's sort key read once: worn first, then higher colour, then higher id.
-    struct Key {
-        bool worn;
-        int color;
-        int id;
-        const std::string* uuid;
-    };
-    std::vector<Key> keys;
+bool HVR_compareBagEquip(const HVRBagOrderKey& a, const HVRBagOrderKey& b) {
+    if (a.worn != b.worn) return a.worn;
+    if (a.color != b.color) return a.color > b.color;
+    return a.id > b.id;
+}
+
+std::vector<std::string> HVREquipmentController::bagOrder(const std::vector<const EQUIP_ON_INFO*>& pieces,
+                                                          bool (*order)(const HVRBagOrderKey&, const HVRBagOrderKey&)) const {
+    // Each piece's sort key read once.
+    std::vector<HVRBagOrderKey> keys;
     keys.reserve(pieces.size());
     for (const EQUIP_ON_INFO* piece : pieces) {
         const HVREquipmentInfo& definition = definitionOf(piece->equipId);
         keys.push_back({piece->isEquipped, definition.color, definition.id, &piece->uuid});
     }
-    std::stable_sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
-        if (a.worn != b.worn) return a.worn;
-        if (a.color != b.color) return a.color > b.color;
-        return a.id > b.id;
-    });
+    std::stable_sort(keys.begin(), keys.end(), order);
     std::vector<std::string> uuids;
     uuids.reserve(keys.size());
-    for (const Key& key : keys) uuids.push_back(*key.uuid);
+    for (const HVRBagOrderKey& key : keys) uuids.push_back(*key.uuid);
     return uuids;
 }
 
 std::vector<std::string> HVREquipmentController::getAllBagEquipments() const {
     std::vector<const EQUIP_ON_INFO*> pieces;
     for (const auto& owned : ownedEquips) pieces.push_back(&owned.second);
-    return bagOrder(pieces);
+    return bagOrder(pieces, HVR_compareBagEquip);
 }
 
 std::vector<std::string> HVREquipmentController::findEquipmentsByType(int position) const {
@@ -296,7 +293,7 @@ std::vector<std::string> HVREquipmentController::findEquipmentsByType(int positi
         auto found = equipDefs.find(owned.second.equipId);
         if (found != equipDefs.end() && found->second.position == position) pieces.push_back(&owned.second);
     }
-    return bagOrder(pieces);
+    return bagOrder(pieces, HVR_compareTakeMember);
 }
 
 std::vector<int> HVREquipmentController::getAllBagParts() const { return ownedOfType(tools()->partsList); }

@@ -24,6 +24,14 @@ struct EQUIP_ON_INFO {
     std::map<int, float> propMap;     ///< property index to the value of its first effect
 };
 
+// A piece's place in the bag's order, read once for a sort.
+struct HVRBagOrderKey {
+    bool worn;
+    int color;
+    int id;
+    const std::string* uuid;
+};
+
 // The lord's equipment workshop: the definitions of pieces, parts and suits, the pieces owned and
 // worn on the eight sites, the bag size, the configuration and the effect totals. Every request
 // is "user.equip" with its "method" (EquipmentCommands.h); the replies come back here. Also the
@@ -174,8 +182,9 @@ private:
 
     // The definition of an id, the shared empty one when absent.
     const HVREquipmentInfo& definitionOf(int equipId) const;
-    // The pieces' uuids in the bag order.
-    std::vector<std::string> bagOrder(const std::vector<const EQUIP_ON_INFO*>& pieces) const;
+    // The pieces' uuids in the order.
+    std::vector<std::string> bagOrder(const std::vector<const EQUIP_ON_INFO*>& pieces,
+                                      bool (*order)(const HVRBagOrderKey&, const HVRBagOrderKey&)) const;
     // An "errorCode" of the reply shown in red; true when there was one.
     bool showError(engine::Dictionary* params) const;
     void applyPackage(engine::Dictionary* params);
@@ -191,3 +200,9 @@ private:
     std::map<std::string, HVRSafeObject<engine::Dictionary>> m_replies;
     void keepReply(const char* operation, engine::Dictionary* params) { m_replies[operation] = params; }
 };
+
+// The bag's order of owned pieces: worn before unworn, then the higher definition "color", then the
+// higher definition id.
+bool HVR_compareBagEquip(const HVRBagOrderKey& a, const HVRBagOrderKey& b);
+// The order of findEquipmentsByType, the bag's own.
+inline constexpr auto HVR_compareTakeMember = HVR_compareBagEquip;

@@ -311,7 +311,10 @@ void HVRPayController::onPayCallback(int result) {
     if (m_payState != 1 && m_payState != 3) return;
     m_payResult = result;
     m_payState = m_payState == 3 ? 0 : 2;
-    if (result < 1 || result > 4 || m_productId != "todo") return;
+    if (result >= 1 && result <= 4 && m_productId == "todo") payForGoldFinished();
+}
+
+void HVRPayController::payForGoldFinished() {
     HVRSafeObject<CallFuncO> callback = std::move(m_payCallback);
     m_payCallback = nullptr;
     if (callback) {

@@ -82,6 +82,8 @@ public:
              const std::string& currency, const std::string& description, engine::CallFuncO* callback);
     void payForGold(int gold, const std::string& gross, const std::string& currency, engine::CallFuncO* callback);
     void onPayCallback(int result);
+    // Runs the held callback once with the result as an engine integer, then drops it.
+    void payForGoldFinished();
 
     // --- the natives' work (main thread) ---
     void onGooglePaySuccess(const std::string& orderId, const std::string& purchaseTime, const std::string& productId,

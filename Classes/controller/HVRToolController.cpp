@@ -209,10 +209,16 @@ bool HVRToolController::initToolDataPart(engine::Dictionary* loginData, size_t& 
         return false;
     }
     next = index;
-    std::stable_sort(makeList.begin(), makeList.end(), [this](int a, int b) {
-        return toolMap[a]->make1 > toolMap[b]->make1;
-    });
+    std::stable_sort(makeList.begin(), makeList.end(), [this](int a, int b) { return sortMakeTool(a, b); });
     return true;
+}
+
+bool HVRToolController::sortMakeTool(int a, int b) const {
+    const auto makeOf = [this](int id) {
+        auto found = toolMap.find(id);
+        return found != toolMap.end() && found->second ? found->second->make1 : 0;
+    };
+    return makeOf(a) > makeOf(b);
 }
 
 void HVRToolController::initToolReward(engine::Dictionary* loginData) {

@@ -44,6 +44,9 @@ public:
     // The same from entry `next` on (the three sections in a row), at most `entries` of them; the
     // order of makeList follows the last part. True when done.
     bool initToolDataPart(engine::Dictionary* loginData, size_t& next, size_t entries);
+    // The workshop order of makeList: the higher first "make" number first (an id without a
+    // record counts as 0).
+    bool sortMakeTool(int a, int b) const;
     void initToolReward(engine::Dictionary* loginData);
     // "isOpen" 1 opens the merchant (state 2; anything else keeps the state); the free refreshes
     // left become "remainTimes" (0 without it). The dictionary is kept.

@@ -7,6 +7,8 @@
 #include "alliancemembers/PickerFixture.h"
 #include "controller/HVRChatController.h"
 #include "controller/HVRGoldMineController.h"
+#include "model/HVRGlobalData.h"
+#include "model/HVRGoldExchangeItem.h"
 #include "support/SentChats.h"
 #include "view/dialog/HVRYesNoDlg.h"
 #include "view/dialog/alliance/HVRAllianceInviteDlg.h"
@@ -294,6 +296,46 @@ TEST_F(PickerRoadTest, TheKingdomsModesSendTheirOrderOrGiftAfterTheConfirmation)
         step();
     }
     EXPECT_FALSE(framesOf("world.search.user").empty()) << "a facility's gift also lists the world's players";
+}
+
+TEST_F(PickerRoadTest, AGiftsConfirmationNamesTheOfferAndItsOkClosesEveryDialog) {
+    const struct {
+        const char* name;
+        const char* giftId;
+        const char* message;  ///< empty: no confirmation
+    } cases[] = {
+            {"a known offer", "9001", "Give Crown pack to nm2?\n101003"},
+            {"an unknown offer", "9002", ""},
+    };
+    HVRSafeObject<HVRGoldExchangeItem> offer(HVRGoldExchangeItem::create(Dictionary::create()));
+    offer->id = "9001";
+    offer->name = "crown_pack";
+    HVRGlobalData::shared()->goldExchange["9001"] = offer;
+    server.setReply("al.rank", {{"list", players({"m2"})}});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const size_t ranks = framesOf("al.rank").size();
+        HVRAllianceInviteDlg* picker = HVRAllianceInviteDlg::create(0, 4, c.giftId, "");
+        ASSERT_NE(picker, nullptr);
+        HVRDialogController::getInstance()->addDialogInView(picker, true);
+        ASSERT_TRUE(answered("al.rank", ranks + 1));
+        pumpFrames(10);
+        ASSERT_NE(cellOf(picker, 0), nullptr);
+        cellOf(picker, 0)->onTapped();
+        HVRYesNoDlg* confirm = shownDialog();
+        if (std::string(c.message).empty()) {
+            EXPECT_EQ(confirm, nullptr);
+        } else {
+            ASSERT_NE(confirm, nullptr);
+            EXPECT_EQ(confirm->getMessageLabel()->getString(), c.message);
+            confirm->keyPressedBtnOk();
+            step();
+            EXPECT_EQ(HVRDialogController::getInstance()->getCurrDlgCount(), 0);
+        }
+        HVRDialogController::getInstance()->removeAllDialog();
+        step();
+    }
+    HVRGlobalData::shared()->goldExchange.erase("9001");
 }
 
 TEST_F(PickerRoadTest, ARecruitmentPostNeedsRankFourAndThePrice) {

@@ -197,6 +197,13 @@ HVRStoreBuyConfirmDlg* breadForGold(int unitPrice, std::vector<int>* counts) {
                                        HVRStoreBuyConfirmDlg::kGold, 0);
 }
 
+// breadForGold's dialog, held by the test, counting its closes.
+HVRSafeObject<HVRStoreBuyConfirmDlg> heldBread(std::vector<int>* counts, int* closes) {
+    HVRSafeObject<HVRStoreBuyConfirmDlg> dialog(breadForGold(10, counts));
+    if (dialog) dialog->setCloseCallback(CallFunc::create([closes] { ++*closes; }));
+    return dialog;
+}
+
 TEST_F(ItemDialogsTest, BuyConfirmationOkChecksTheCurrencyFirst) {
     const struct {
         const char* name;
@@ -324,11 +331,9 @@ TEST_F(ItemDialogsTest, BuyConfirmationWaitEndsOnSuccessFailureOrTimeOut) {
         dialogs()->removeAllDialog();
         run(0.3f);
         std::vector<int> counts;
-        HVRStoreBuyConfirmDlg* dialog = breadForGold(10, &counts);
-        ASSERT_NE(dialog, nullptr);
-        dialog->retain();
         int closes = 0;
-        dialog->setCloseCallback(CallFunc::create([&closes] { ++closes; }));
+        HVRSafeObject<HVRStoreBuyConfirmDlg> dialog = heldBread(&counts, &closes);
+        ASSERT_TRUE(dialog);
         run(0.1f);
         dialog->keypressedBtnOk();
         ASSERT_TRUE(dialog->isWaiting());
@@ -336,7 +341,11 @@ TEST_F(ItemDialogsTest, BuyConfirmationWaitEndsOnSuccessFailureOrTimeOut) {
             case End::kSuccess:
                 HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kBuyConfirmOk);
                 EXPECT_FALSE(dialog->isWaiting());
-                run(3.f);
+                // Without a target the flight starts at 1.5 s and shrinks the picture in 0.3 s.
+                run(1.7f);
+                EXPECT_NE(dialog->getParent(), nullptr);
+                EXPECT_EQ(closes, 0);
+                run(0.2f);
                 EXPECT_EQ(dialog->getParent(), nullptr);
                 EXPECT_EQ(closes, 1);
                 break;
@@ -356,8 +365,33 @@ TEST_F(ItemDialogsTest, BuyConfirmationWaitEndsOnSuccessFailureOrTimeOut) {
                 EXPECT_EQ(closes, 0);
                 break;
         }
-        dialog->release();
     }
+}
+
+TEST_F(ItemDialogsTest, BuyConfirmationTouchOutsideTheFrameShrinksItThenCloses) {
+    std::vector<int> counts;
+    int closes = 0;
+    HVRSafeObject<HVRStoreBuyConfirmDlg> dialog = heldBread(&counts, &closes);
+    ASSERT_TRUE(dialog);
+    run(0.3f);
+    Node* frame = dialog->getMember("m_sprBG");
+    ASSERT_NE(frame, nullptr);
+    const Size size = frame->getContentSize();
+    Touch inside;
+    inside.setTouchInfo(0, frame->convertToWorldSpace(Vec2(size.width / 2, size.height / 2)), true);
+    EXPECT_FALSE(dialog->onTouchBegan(&inside, nullptr)) << "left to the buttons";
+    Touch outside;
+    outside.setTouchInfo(0, frame->convertToWorldSpace(Vec2(-20, -20)), true);
+    EXPECT_TRUE(dialog->onTouchBegan(&outside, nullptr));
+    run(0.1f);
+    EXPECT_TRUE(dialog->onTouchBegan(&outside, nullptr));  // a second touch while it shrinks
+    EXPECT_NE(dialog->getParent(), nullptr);
+    EXPECT_LT(frame->getParent()->getScale(), 1);
+    run(0.2f);
+    EXPECT_EQ(dialog->getParent(), nullptr);
+    EXPECT_FLOAT_EQ(frame->getParent()->getScale(), 0);
+    EXPECT_EQ(closes, 1);
+    EXPECT_TRUE(counts.empty());
 }
 
 TEST_F(ItemDialogsTest, BuyConfirmationWithoutCallbackNeverWaits) {

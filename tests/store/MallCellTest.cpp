@@ -202,6 +202,79 @@ TEST_F(MallCellTest, InTheStoreTheCountIsBoundedByTheGoldAndARefusedPurchaseEnds
     EXPECT_FALSE(cell->isBuying());
 }
 
+TEST_F(MallCellTest, ABoughtPictureFliesIntoTheBagTabInTheStoreAndShrinksInPlaceOutside) {
+    HVRGlobalData::shared()->playerInfo.gold = 100;
+    tools()->hotList = {kBread, kWater};
+    struct Case {
+        const char* name;
+        bool inStore;
+        int item;           ///< the item bought, another in each case (a second purchase of one item waits)
+        float closedAfter;  ///< seconds from the success to the close
+    } cases[] = {{"in the store", true, kBread, 3.4f}, {"outside a store", false, kWater, 1.8f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        dialogs()->removeAllDialog();
+        step();
+        StoreMallCell* cell = nullptr;
+        Size tab;
+        if (c.inStore) {
+            HVRStoreDlg* store = HVRStoreDlg::create(0, -1);
+            ASSERT_NE(store, nullptr);
+            dialogs()->addDialogInView(store, true);
+            step();
+            cell = dynamic_cast<StoreMallCell*>(store->getMallPanel()->getTable()->cellAtIndex(0));
+            tab = store->getBagTabRect().size;
+        } else {
+            cell = row(c.item, -1);
+        }
+        ASSERT_NE(cell, nullptr);
+        press(cell, cell->getBuyButton(0), 0);
+        HVRSafeObject<HVRStoreBuyConfirmDlg> confirm(confirmation());
+        ASSERT_TRUE(confirm);
+        Node* icon = confirm->getMember("m_nodeIcon");
+        Node* frame = confirm->getMember("m_sprBG");
+        Node* highlight = confirm->getMember("m_sprEffect");
+        Node* title = confirm->getMember("m_lblEffect");
+        const auto expectAt = [icon](const Vec2& place) {
+            EXPECT_NEAR(icon->getPositionX(), place.x, 0.01);
+            EXPECT_NEAR(icon->getPositionY(), place.y, 0.01);
+        };
+        expectAt(icon->getParent()->convertToNodeSpace(confirm->getStartPos()) + Vec2(60, 60));
+        EXPECT_FLOAT_EQ(icon->getScale(), 0.8f);
+        EXPECT_FALSE(frame->isVisible());
+        run(0.5f);  // the opening: the picture slides back and the frame fades in
+        expectAt(Vec2(140, 560));
+        EXPECT_FLOAT_EQ(icon->getScale(), 1);
+        EXPECT_TRUE(frame->isVisible());
+        EXPECT_EQ(frame->getOpacity(), 255);
+
+        confirm->keypressedBtnOk();
+        ASSERT_TRUE(confirm->isWaiting());
+        const int soundsBefore = sounds("playEffect sounds/effects/harvest_light");
+        cell->onRetBuyTool();
+        EXPECT_FALSE(frame->isVisible());
+        run(1.4f);  // grown into the frame's place, the reward effect shown
+        expectAt(frame->getPosition());
+        EXPECT_EQ(sounds("playEffect sounds/effects/harvest_light"), soundsBefore + 1);
+        EXPECT_EQ(title->isVisible(), c.inStore);
+        EXPECT_EQ(highlight->getOpacity() > 0, c.inStore) << "the highlight fades in at the tab";
+        run(c.closedAfter - 1.5f);
+        ASSERT_NE(confirm->getParent(), nullptr);
+        if (c.inStore) {
+            EXPECT_FALSE(title->isVisible());
+            EXPECT_GT(highlight->getOpacity(), 0);
+            EXPECT_LT(highlight->getOpacity(), 255) << "fading out";
+        }
+        run(0.2f);
+        EXPECT_EQ(confirm->getParent(), nullptr);
+        EXPECT_FLOAT_EQ(icon->getScale(), 0);
+        const Vec2 target = confirm->getTargetPos();
+        expectAt(c.inStore ? Vec2(target.x, target.y - 0.2f * tab.height) : frame->getPosition());
+        EXPECT_EQ(highlight->getOpacity(), 0);
+        EXPECT_FALSE(cell->isBuying());
+    }
+}
+
 TEST_F(MallCellTest, ThePanelTakesOnlyTheTouchesThatBeginOutsideItsList) {
     HVRStoreMallPanle* mall = HVRStoreMallPanle::create(-1);
     ASSERT_NE(mall, nullptr);

@@ -262,6 +262,10 @@ TEST_F(WorkshopMakingViewsTest, TheForgeQueueShowsItsProgressUntilItEnds) {
 TEST_F(WorkshopMakingViewsTest, TheShopBuysAndOpensPacksOrUsesThem) {
     auto* shop = open(HVRBuyMaterialDlg::create(HVRBuyMaterialDlg::kMaterials));
     EXPECT_EQ(shop->getItemIds(), (std::vector<int>{340001, 340002}));
+    for (Sprite* icon : {shop->getItemIcon(), shop->getItemIcon2()}) {
+        ASSERT_NE(icon, nullptr) << "the layout's tab icons";
+        EXPECT_FALSE(icon->isVisible());
+    }
     EXPECT_FALSE(shop->getWoodButton()->isEnabled());
     shop->onClickFoodBtn();
     EXPECT_EQ(shop->getItemIds(), (std::vector<int>{340003}));

@@ -52,6 +52,7 @@ bool HVRResToolListDlg::onAssignCCBMemberVariable(Ref* target, const std::string
     HVR_BIND_MEMBER("m_ironNode", Node*, m_ironNode);
     HVR_BIND_MEMBER("m_stoneNode", Node*, m_stoneNode);
     HVR_BIND_MEMBER("m_itemIcon", Sprite*, m_itemIcon);
+    HVR_BIND_MEMBER("m_itemIcon2", Sprite*, m_itemIcon2);
     HVR_BIND_MEMBER("m_resPayNode", Node*, m_resPayNode);
     HVR_BIND_MEMBER("m_touchNode", Node*, m_touchNode);
     return false;

@@ -11,7 +11,7 @@
 class HVRLabel;
 
 // What the dialogs of the layout "UseResToolView" share: the layout's members (the list area and
-// its background, the four tabs' buttons, nodes and labels, the item icon, the offer area and the
+// its background, the four tabs' buttons, nodes and labels, the two item icons, the offer area and the
 // touch area) with the tabs' handlers, and the one-column list of item ids, which a reload keeps
 // at its scroll offset as far as the new rows allow.
 class HVRResToolListDlg : public HVRBaseDialog,
@@ -54,5 +54,5 @@ protected:
         m_touchNode;
     HVRSafeObject<engine::ControlButton> m_woodBtn, m_stoneBtn, m_foodBtn, m_ironBtn;
     HVRSafeObject<HVRLabel> m_woodLabel, m_stoneLabel, m_foodLabel, m_ironLabel;
-    HVRSafeObject<engine::Sprite> m_itemIcon;
+    HVRSafeObject<engine::Sprite> m_itemIcon, m_itemIcon2;
 };

@@ -19,6 +19,7 @@
 #include "Ext/HVRStoreNotifications.h"
 #include "controller/HVRDialogController.h"
 #include "controller/HVRItemIcons.h"
+#include "controller/HVRParticleController.h"
 #include "controller/HVRSoundController.h"
 #include "controller/HVRToolController.h"
 #include "model/HVRRecordHelpers.h"
@@ -32,7 +33,9 @@ namespace H = HVRRecordHelpers;
 
 namespace {
 constexpr char kWaitTimeout[] = "buyWaitTimeout";
-constexpr char kCloseLater[] = "buyCloseLater";
+constexpr char kShowEffect[] = "buyShowEffect";
+constexpr char kFlyIcon[] = "buyFlyIcon";
+constexpr const char* kBagParticles[] = {"MallBag_1", "MallBag_2", "MallBag_3"};
 
 HVRToolInfo* recordOf(int itemId) {
     HVRToolController* tools = HVRToolController::getInstance();
@@ -98,6 +101,8 @@ bool HVRStoreBuyConfirmDlg::init(const std::string& picture, const std::string& 
         }
     }
     if (m_nodeIcon) {
+        m_iconPlace = m_nodeIcon->getPosition();
+        m_iconScale = m_nodeIcon->getScale();
         const Vec2 place = m_sprIconBG ? m_sprIconBG->getPosition() : Vec2::ZERO;
         if (quality >= 0)
             if (Sprite* frame = Sprite::createWithSpriteFrame(
@@ -292,17 +297,74 @@ void HVRStoreBuyConfirmDlg::purchaseFailed() { endWait(); }
 
 void HVRStoreBuyConfirmDlg::playBuyEffect(Ref*) {
     endWait();
-    if (m_sprBG) {
-        m_sprBG->setVisible(false);
-        HVRSoundController::sharedSound()->playEffects("harvest_light");
-        if (m_lblEffect && m_effect && m_targetSize.width > 0) m_lblEffect->setVisible(true);
+    if (!m_sprBG) {
+        hideEffect();
+        return;
     }
-    // The reward effect and the flight to the bag tab last about two seconds.
-    scheduleOnce([this](float) { closeDialog(); }, m_sprBG ? 2.4f : 0.f, kCloseLater);
+    m_sprBG->stopAllActions();
+    m_sprBG->setVisible(false);
+    if (m_nodeIcon) {
+        m_nodeIcon->stopAllActions();
+        m_nodeIcon->runAction(ScaleTo::create(1.4f, 1));
+        m_nodeIcon->runAction(EaseExponentialOut::create(MoveTo::create(1, m_sprBG->getPosition())));
+    }
+    scheduleOnce([this](float) { showEffect(); }, 0.8f, kShowEffect);
+    scheduleOnce([this](float) { flyIcon(); }, 1.5f, kFlyIcon);
+}
+
+void HVRStoreBuyConfirmDlg::showEffect() {
+    HVRSoundController::sharedSound()->playEffects("harvest_light");
+    if (m_sprBG && m_sprBG->getParent()) {
+        const int z = (m_nodeIcon ? m_nodeIcon->getLocalZOrder() : m_sprBG->getLocalZOrder()) - 1;
+        for (const char* name : kBagParticles)
+            HVRParticleController::addParticleTo(m_sprBG->getParent(), name, m_sprBG->getPosition(), z);
+    }
+    if (!m_hasTarget || !m_effect) return;
+    if (m_lblEffect) m_lblEffect->setVisible(true);
+    if (m_sprEffect) {
+        m_sprEffect->stopAllActions();
+        m_sprEffect->runAction(FadeIn::create(1));
+    }
+}
+
+void HVRStoreBuyConfirmDlg::flyIcon() {
+    if (!m_nodeIcon) {
+        hideEffect();
+        return;
+    }
+    m_nodeIcon->stopAllActions();
+    CallFunc* end = CallFunc::create(this, &HVRStoreBuyConfirmDlg::hideEffect);
+    if (!m_hasTarget) {
+        m_nodeIcon->runAction(Sequence::create({ScaleTo::create(0.3f, 0), end}));
+        return;
+    }
+    const float picture = m_sprIconBG ? m_sprIconBG->getContentSize().height : m_nodeIcon->getContentSize().height;
+    const Vec2 above(m_targetPos.x - 20, m_targetPos.y + m_targetSize.height + picture - 50);
+    const Vec2 into(m_targetPos.x, m_targetPos.y - 0.2f * m_targetSize.height);
+    // Into the tab the picture passes under the highlight.
+    auto* under = CallFunc::create([this] {
+        if (m_sprEffect && m_nodeIcon && m_nodeIcon->getParent())
+            m_nodeIcon->getParent()->setLocalZOrder(m_sprEffect->getLocalZOrder() - 1);
+    });
+    m_nodeIcon->runAction(Sequence::create(
+        {Spawn::create({ScaleTo::create(0.6f, 0.4f), EaseExponentialOut::create(MoveTo::create(0.6f, above))}), under,
+         Spawn::create({ScaleTo::create(0.3f, 0), EaseExponentialOut::create(MoveTo::create(0.3f, into))}), end}));
+}
+
+void HVRStoreBuyConfirmDlg::hideEffect() {
+    if (!m_hasTarget || !m_effect || !m_sprEffect) {
+        closeDialog();
+        return;
+    }
+    if (m_lblEffect) m_lblEffect->setVisible(false);
+    m_sprEffect->stopAllActions();
+    m_sprEffect->runAction(
+        Sequence::create({FadeOut::create(1), CallFunc::create(this, &HVRStoreBuyConfirmDlg::closeDialog)}));
 }
 
 void HVRStoreBuyConfirmDlg::setEffNodeRect(const Rect& rect, bool effect) {
     m_effect = effect;
+    m_hasTarget = !(rect == Rect());
     m_targetSize = rect.size;
     Node* iconParent = m_nodeIcon ? m_nodeIcon->getParent() : nullptr;
     m_targetPos = iconParent ? iconParent->convertToNodeSpace(rect.origin) : rect.origin;
@@ -315,7 +377,8 @@ void HVRStoreBuyConfirmDlg::closeDialog() {
     m_closed = true;
     retain();
     endWait();
-    unschedule(kCloseLater);
+    unschedule(kShowEffect);
+    unschedule(kFlyIcon);
     for (Node* node : {m_sprBG.get(), m_nodeIcon.get(), m_sprEffect.get()})
         if (node) node->stopAllActions();
     HVRDialogController::getInstance()->removeDialog(this, true);
@@ -329,11 +392,28 @@ void HVRStoreBuyConfirmDlg::closeDialog() {
 
 void HVRStoreBuyConfirmDlg::onEnter() {
     HVRBaseDialog::onEnter();
+    showDialog();
+}
+
+void HVRStoreBuyConfirmDlg::showDialog() {
     setTouchEnabled(true);
     if (getParent() && !getParent()->getChildByTag(HVRYesNoDlg::kOtherFirstDialogTag) &&
         !getParent()->getChildByTag(HVRYesNoDlg::kFirstDialogTag))
         setTag(HVRYesNoDlg::kFirstDialogTag);
-    if (m_sprBG) m_sprBG->setVisible(true);
+    if (m_nodeIcon) {
+        Node* parent = m_nodeIcon->getParent();
+        const Vec2 start = (parent ? parent->convertToNodeSpace(m_startPos) : m_startPos) + Vec2(60, 60);
+        m_nodeIcon->stopAllActions();
+        m_nodeIcon->setScale(0.8f);
+        m_nodeIcon->setPosition(start);
+        m_nodeIcon->runAction(EaseExponentialOut::create(MoveTo::create(0.5f, m_iconPlace)));
+        m_nodeIcon->runAction(ScaleTo::create(0.25f, m_iconScale));
+    }
+    if (m_sprBG) {
+        m_sprBG->stopAllActions();
+        m_sprBG->setOpacity(0);
+        m_sprBG->runAction(Sequence::create({DelayTime::create(0.15f), Show::create(), FadeIn::create(0.1f)}));
+    }
 }
 
 void HVRStoreBuyConfirmDlg::onExit() {
@@ -344,7 +424,15 @@ void HVRStoreBuyConfirmDlg::onExit() {
 
 bool HVRStoreBuyConfirmDlg::onTouchBegan(Touch* touch, Event*) {
     if (isTouchInside(m_sprBG.get(), touch)) return false;
-    closeDialog();
+    if (m_closing || m_closed) return true;
+    m_closing = true;
+    Node* frame = m_sprBG ? m_sprBG->getParent() : nullptr;
+    if (!frame) {
+        closeDialog();
+        return true;
+    }
+    frame->runAction(
+        Sequence::create({ScaleTo::create(0.25f, 0), CallFunc::create(this, &HVRStoreBuyConfirmDlg::closeDialog)}));
     return true;
 }
 

@@ -59,8 +59,17 @@ public:
     void moveSlider(engine::Ref* sender, engine::Control::EventType event);
     // Starts the purchase: spinner, "buy.confirm.ok" observed, the yes call-back with the count.
     void onOKBuy();
-    // "buy.confirm.ok": the spinner goes, the reward effect runs and the dialog closes.
+    // Entering: the picture slides in from the start position and the frame fades in.
+    void showDialog();
+    // "buy.confirm.ok": the spinner goes, the picture grows into the frame's place, the reward
+    // effect follows after 0.8 s and the flight after 1.5 s.
     void playBuyEffect(engine::Ref* object = nullptr);
+    // The sound and the particles at the frame; the highlight at the target when it is shown.
+    void showEffect();
+    // The picture flies into the target, or shrinks in place without one; then hideEffect.
+    void flyIcon();
+    // Fades the target's highlight out, then closes; closes at once without it.
+    void hideEffect();
     // The caller's purchase failed: the spinner goes and OK works again.
     void purchaseFailed();
     void closeDialog();
@@ -107,13 +116,17 @@ private:
     HVRSafeObject<engine::CallFunc> m_closeCallback;
     engine::Vec2 m_startPos, m_targetPos;
     engine::Size m_targetSize;
+    engine::Vec2 m_iconPlace;  ///< the picture's place in the layout
+    float m_iconScale = 1;     ///< the picture's scale in the layout
     int m_unitPrice = 0;
     int m_costType = 0;
     int m_max = 1;
     int m_count = 1;
     bool m_effect = true;
+    bool m_hasTarget = false;  ///< a target rectangle whose position or size is not zero
     bool m_settingSlider = false;
     bool m_closed = false;
+    bool m_closing = false;  ///< a touch outside started the closing animation
     HVRSafeObject<HVRWaitView> m_waitView;
     HVRSafeObject<CCSliderBar> m_slider;
     HVRSafeObject<engine::EditBox> m_editBox;

@@ -30,6 +30,7 @@
 #include "controller/HVRSoundController.h"
 #include "model/HVRDictReader.h"
 #include "model/HVRGlobalData.h"
+#include "model/HVRGoldExchangeItem.h"
 #include "model/HVRRecordHelpers.h"
 #include "view/dialog/HVRYesNoDlg.h"
 #include "view/dialog/kingdom/ManagerKingdomView.h"
@@ -166,15 +167,14 @@ void AllianceUserCell::onTapped() {
         HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kMailGiftPlayerChoose,
                                                                            String::create(name));
     } else if (m_mode == 4) {
-        HVRLuaController* lua = HVRLuaController::getInstance();
-        if (lua->canSendExchange(m_giftId, m_player->getUid(), name, 0, true)) {
-            const std::string offer = m_giftId;
+        const auto& offers = HVRGlobalData::shared()->goldExchange;
+        const auto offer = offers.find(m_giftId);
+        if (offer == offers.end() || !offer->second) return;
+        if (HVRLuaController::getInstance()->canSendExchange(m_giftId, m_player->getUid(), name, 0, true)) {
+            const std::string offerId = m_giftId;
             const std::string uid = m_player->getUid();
-            HVRYesNoDlg::showVariableTitle(text("101002", {"", name}) + "\n" + text("101003"),
-                                           CallFunc::create([offer, uid, name] {
-                                               HVRDialogController::getInstance()->removeAllDialog();
-                                               HVRLuaController::getInstance()->callPaymentToFriend(offer, uid, name);
-                                           }),
+            HVRYesNoDlg::showVariableTitle(text("101002", {text(offer->second->name), name}) + "\n" + text("101003"),
+                                           CallFunc::create([offerId, uid, name] { sureToDonate(offerId, uid, name); }),
                                            text("confirm"));
         }
     } else if (picker().allianceInfo.rank > 3) {
@@ -182,6 +182,11 @@ void AllianceUserCell::onTapped() {
     } else {
         HVRCommonUtils::flyText(text("115272"), Color3B::RED);
     }
+}
+
+void AllianceUserCell::sureToDonate(const std::string& offerId, const std::string& uid, const std::string& name) {
+    HVRDialogController::getInstance()->removeAllDialog();
+    HVRLuaController::getInstance()->callPaymentToFriend(offerId, uid, name);
 }
 
 void AllianceUserCell::inviteCallBack(HVRAllianceMemberInfo* player) {

@@ -29,6 +29,8 @@ public:
     void onTapped();
     // The confirmation's OK: the mode's command for the player.
     void inviteCallBack(HVRAllianceMemberInfo* player);
+    // The gift confirmation's OK: every dialog closes and the offer is paid for the player.
+    static void sureToDonate(const std::string& offerId, const std::string& uid, const std::string& name);
     void inviteSuccess(engine::Ref* result);
     void appointedSuccess(engine::Ref* result);
     void setSelected(bool selected);

@@ -39,7 +39,8 @@ bool HVRBuyMaterialDlg::init(int kind) {
     HVRLoadSprite::doResourceByCommonIndex(kSheet, true);
     m_holdsSheet = true;
     if (Node* layout = CCBLoadFile(kLayout, this, this)) setContentSize(layout->getContentSize());
-    if (m_itemIcon) m_itemIcon->setVisible(false);
+    for (Sprite* icon : {m_itemIcon.get(), m_itemIcon2.get()})
+        if (icon) icon->setVisible(false);
     for (HVRLabel* label : {m_woodLabel.get(), m_foodLabel.get()})
         if (label) {
             label->setAnchorPoint(Vec2(0.5f, 0.5f));

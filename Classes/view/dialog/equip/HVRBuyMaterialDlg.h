@@ -40,6 +40,8 @@ public:
     int getKind() const { return m_kind; }
     engine::ControlButton* getWoodButton() const { return m_woodBtn.get(); }
     engine::ControlButton* getFoodButton() const { return m_foodBtn.get(); }
+    engine::Sprite* getItemIcon() const { return m_itemIcon.get(); }
+    engine::Sprite* getItemIcon2() const { return m_itemIcon2.get(); }
 
     engine::TableViewCell* gridAtIndex(HVRMultiColumnTableView* table, ssize_t gridIndex) override;
     engine::Size gridSizeForTable(HVRMultiColumnTableView*) override { return engine::Size(610, 146); }

@@ -152,14 +152,17 @@ bool HVREquipForgeStoragePanel::init(Node* parent) {
     return true;
 }
 
+bool HVREquipForgeStoragePanel::sortByUseOder(const std::pair<int, int>& a, const std::pair<int, int>& b) {
+    return a.first != b.first ? a.first > b.first : a.second < b.second;
+}
+
 std::vector<std::string> HVREquipForgeStoragePanel::rowsOf(const std::vector<std::string>& itemIds) {
     HVREQUMController* equipment = HVREQUMController::getInstance();
     std::vector<std::pair<int, int>> ordered;  // quality, item id
     ordered.reserve(itemIds.size());
     for (const std::string& id : itemIds)
         if (const HVRToolInfo* info = equipment->getMateralInfoByItemId(id)) ordered.emplace_back(info->color, info->itemId);
-    std::sort(ordered.begin(), ordered.end(),
-              [](const auto& a, const auto& b) { return a.first != b.first ? a.first > b.first : a.second < b.second; });
+    std::sort(ordered.begin(), ordered.end(), sortByUseOder);
     std::vector<int> ids;
     ids.reserve(ordered.size());
     for (const auto& entry : ordered) ids.push_back(entry.second);

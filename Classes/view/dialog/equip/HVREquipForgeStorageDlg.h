@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Engine.h"
@@ -91,6 +92,8 @@ public:
 
 private:
     HVREquipForgeStoragePanel() = default;
+    // rowsOf's order of (quality, item id) entries: the higher quality first, then the lower id.
+    static bool sortByUseOder(const std::pair<int, int>& a, const std::pair<int, int>& b);
     bool init(engine::Node* parent);
     bool m_holdsSheet = false;
     engine::Node* m_parent = nullptr;  ///< holds the panel (not retained: it owns the panel)

@@ -285,8 +285,10 @@ void GoldExchangeAdvertisingView::recoverScroll(Ref*) {
 }
 
 void GoldExchangeAdvertisingView::errorPayment(Ref*) {
-    scheduleOnce([](float) { HVRPayController::getInstance()->showErrorDialog(); }, 0.3f, kErrorKey);
+    scheduleOnce([this](float dt) { onShowError(dt); }, 0.3f, kErrorKey);
 }
+
+void GoldExchangeAdvertisingView::onShowError(float) { HVRPayController::getInstance()->showErrorDialog(); }
 
 Size GoldExchangeAdvertisingView::tableCellSizeForIndex(TableView* table, ssize_t) { return cellSizeForTable(table); }
 

@@ -53,7 +53,10 @@ public:
     void onClickCostBtn(engine::Ref* sender = nullptr, engine::Control::EventType event = {});
     void stopScroll(engine::Ref* object = nullptr);
     void recoverScroll(engine::Ref* object = nullptr);
+    // "pay_failed": onShowError after 0.3 s.
     void errorPayment(engine::Ref* object = nullptr);
+    // The store's error notice.
+    void onShowError(float dt = 0);
 
     // The page list: offer ids, copies included.
     const std::vector<std::string>& getPages() const { return m_pages; }

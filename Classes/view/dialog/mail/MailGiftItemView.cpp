@@ -86,8 +86,7 @@ std::vector<int> MailGiftItemView::giftableItems() {
     store.reserve(tools->bagList.size());
     for (int itemId : tools->bagList)
         if (const HVRToolInfo* item = offered(tools, itemId)) store.emplace_back(item->orderNum, itemId);
-    std::stable_sort(store.begin(), store.end(),
-                     [](const std::pair<int, int>& a, const std::pair<int, int>& b) { return a.first < b.first; });
+    std::stable_sort(store.begin(), store.end(), sortByUseOder);
     std::vector<int> ids;
     ids.reserve(store.size() + tools->giftList.size());
     for (const auto& entry : store) ids.push_back(entry.second);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Engine.h"
@@ -55,6 +56,8 @@ public:
 
 private:
     MailGiftItemView() = default;
+    // giftableItems' order of the store's (order_num, item id) entries: the lower "order_num" first.
+    static bool sortByUseOder(const std::pair<int, int>& a, const std::pair<int, int>& b) { return a.first < b.first; }
     bool initWith(const engine::Size& size);
 
     std::vector<std::string> m_rows;

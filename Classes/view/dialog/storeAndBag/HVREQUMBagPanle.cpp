@@ -488,6 +488,8 @@ bool HVREQUMBagPanle::initPanel() {
     return true;
 }
 
+bool HVREQUMBagPanle::sortByUseOder(const HVREQUMinfo* a, const HVREQUMinfo* b) { return a->power > b->power; }
+
 std::vector<std::string> HVREQUMBagPanle::orderPieces(const std::vector<std::string>& uuids) {
     std::vector<std::string> ordered;
     for (int quality = kTopQuality; quality >= 0; --quality) {
@@ -495,8 +497,7 @@ std::vector<std::string> HVREQUMBagPanle::orderPieces(const std::vector<std::str
         for (const std::string& uuid : uuids)
             if (HVREQUMinfo* piece = equipment()->getEqumInforByUUID(uuid))
                 if (piece->color == quality) same.push_back(piece);
-        std::stable_sort(same.begin(), same.end(),
-                         [](const HVREQUMinfo* a, const HVREQUMinfo* b) { return a->power > b->power; });
+        std::stable_sort(same.begin(), same.end(), sortByUseOder);
         for (const HVREQUMinfo* piece : same) ordered.push_back(piece->uuid);
     }
     return ordered;

@@ -167,6 +167,8 @@ public:
 
 private:
     HVREQUMBagPanle();
+    // orderPieces' order within a quality: the higher power first.
+    static bool sortByUseOder(const HVREQUMinfo* a, const HVREQUMinfo* b);
     bool initPanel();
     void generateData();
 
