@@ -20,7 +20,7 @@ void runAllianceArea(DevServer& server, float interval, bool verbose) {
     HVRWorldScene* scene = HVRWorldScene::instance();
     if (!scene) return;
     HVRWorldController* world = HVRWorldController::getInstance();
-    const uint32_t fort = HVRWorldController::getIndexByPoint(world->getSelfPoint() + Vec2(6, 3));
+    const uint32_t fort = HVRWorldController::getIndexByPoint(world->getOwnCityPoint() + Vec2(6, 3));
     if (fort == 0) return;
     auto held = [scene, fort] {
         const auto& tiles = scene->clickedTiles;

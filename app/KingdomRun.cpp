@@ -58,8 +58,8 @@ void runKingdom(DevServer& server, float interval, bool verbose) {
     // The throne war as the world learns it, and the throne's tile held by the fixture's holder.
     (new WorldActivityGetCommand())->sendAndRelease();
     stepUntil(interval, [world] {
-        auto war = world->activities.find(WORLD_ACT_THRONE);
-        return war != world->activities.end() && war->second.state == WORLD_ACTIVITY_RUNNING;
+        auto war = world->activityTable.find(WORLD_ACT_THRONE);
+        return war != world->activityTable.end() && war->second.state == WORLD_ACTIVITY_RUNNING;
     });
     const uint32_t throne = HVRWorldScene::kThroneIndex;
     HVRWorldCityInfo& tile = world->cityTable[throne];

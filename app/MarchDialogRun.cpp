@@ -22,7 +22,7 @@ using nlohmann::json;
 
 void runMarchDialog(DevServer& server, float interval) {
     HVRWorldController* world = HVRWorldController::getInstance();
-    const Vec2 self = world->getSelfPoint();
+    const Vec2 self = world->getOwnCityPoint();
     const uint32_t target = HVRWorldController::getIndexByPoint(self + Vec2(3, 2));
     server.setReply("world.march", {{"$echo", json::array({"point"})},
                                     {"allianceBattleTeam", {{"teamId", "team-dev-1"}, {"attackName", "Me"},

@@ -35,7 +35,7 @@ int64_t systemMilliseconds() {
 
 void runMarchPush(DevServer& server, float interval, bool verbose) {
     HVRWorldController* world = HVRWorldController::getInstance();
-    const Vec2 self = world->getSelfPoint();
+    const Vec2 self = world->getOwnCityPoint();
     if (self.x < 0) {
         std::printf("march push: no own city on the map\n");
         return;

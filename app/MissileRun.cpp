@@ -25,7 +25,7 @@ void runMissiles(DevServer& server, float interval) {
     HVRWorldController* world = HVRWorldController::getInstance();
     HVRGlobalData* data = HVRGlobalData::shared();
     // The scripted city: an enemy's, three tiles east of the own; the player holds two missile types.
-    const uint32_t target = HVRWorldController::getIndexByPoint(world->getSelfPoint() + Vec2(3, 0));
+    const uint32_t target = HVRWorldController::getIndexByPoint(world->getOwnCityPoint() + Vec2(3, 0));
     HVRWorldCityInfo tile;
     tile.setInfo(target);
     tile.cityType = WORLD_CITY_PLAYER;

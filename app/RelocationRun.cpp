@@ -30,7 +30,7 @@ void runRelocation(DevServer& server, float interval) {
         item->setCNT(1);
     }
     server.setReply("world.mv", {{"$echo", json::array({"point"})}});
-    const Vec2 before = world->getSelfPoint();
+    const Vec2 before = world->getOwnCityPoint();
     const Vec2 target = before + Vec2(6, 3);
     HVRSafeObject<HVRMoveCityDlg> dialog(HVRMoveCityDlg::create());
     if (!dialog) return;
@@ -38,7 +38,7 @@ void runRelocation(DevServer& server, float interval) {
     dialog->setChosenTile(target);
     dialog->useTool();
     stepUntil(interval, [&] { return netIdle(); });
-    const Vec2 after = world->getSelfPoint();
+    const Vec2 after = world->getOwnCityPoint();
     std::string marks;
     for (const auto& entry : world->favoriteTable)
         marks += (marks.empty() ? "" : ", ") + std::string("\"") + entry.second.name + "\" (" +

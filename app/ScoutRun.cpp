@@ -29,7 +29,7 @@ void runScout(DevServer& server, float interval) {
     HVRWorldScene* scene = HVRWorldScene::instance();
     if (!scene) return;
     HVRWorldController* world = HVRWorldController::getInstance();
-    const uint32_t target = HVRWorldController::getIndexByPoint(world->getSelfPoint() + Vec2(4, 1));
+    const uint32_t target = HVRWorldController::getIndexByPoint(world->getOwnCityPoint() + Vec2(4, 1));
     server.setReply("world.scout.detail", {{"$echo", json::array({"point"})}, {"scoutTime", "90500"}, {"scoutCost", "300"}, {"pic", "g012"}});
     server.setReply("world.march", {{"$echo", json::array({"point"})}, {"uuid", "scout-dev-1"}});
     HVRWorldCityInfo& tile = world->cityTable[target];

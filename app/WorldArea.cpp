@@ -33,7 +33,7 @@ void runWorldArea(DevServer& server, float interval) {
     }
     HVRWorldController* world = HVRWorldController::getInstance();
     world->worldActive = true;
-    Vec2 centre = world->getSelfPoint();
+    Vec2 centre = world->getOwnCityPoint();
     if (centre.x < 0) centre = Vec2(600, 600);
     const int parsed = scene->parsesApplied();
     scene->requestArea(centre, 1);

@@ -700,7 +700,7 @@ void printWorldState(DemoContext& context) {
     stepUntil(context.interval, [&] { return !world->favoriteTable.empty(); });
     const double now = world->getTime();
     std::printf("world: own tile (%.0f, %.0f), stamina %d of %d (a step every %d s), %zu marches\n",
-                world->getSelfPoint().x, world->getSelfPoint().y, world->stamina,
+                world->getOwnCityPoint().x, world->getOwnCityPoint().y, world->staminaValue,
                 HVRGlobalData::shared()->worldConfig.monsterCount, world->getStatmineIntervalTime(), world->marchs.size());
     std::string marches;
     for (const auto& entry : world->marchs)

@@ -204,7 +204,7 @@ std::string prepareScene(HVRSafeObject<Dictionary>& data, int queueCount) {
     prepare(data, queueCount);
     startWindow();
     // A city that stands on the map (no crash view over it).
-    HVRWorldController::getInstance()->setSelfPoint(Vec2(600, 600));
+    HVRWorldController::getInstance()->setOwnCityPoint(Vec2(600, 600));
     const std::string scratch = (std::filesystem::temp_directory_path() / "hvr-city-bench/").string();
     std::filesystem::create_directories(scratch + "ccbi");
     for (int type : kTypes)

@@ -87,7 +87,7 @@ HVRBuildingScene* enterLargeCity(const std::string& scratch) {
     }
     game->initFinished = true;
     // A city that stands on the map (no crash view over it).
-    HVRWorldController::getInstance()->setSelfPoint(Vec2(600, 600));
+    HVRWorldController::getInstance()->setOwnCityPoint(Vec2(600, 600));
     HVRBuildingScene* city = HVRBuildingScene::create(1);
     director->getRunningScene()->addChild(city);
     for (int frame = 0; frame < 600 && !city->isBuildingsReady(); ++frame) director->mainLoop(1.0f / 60);

@@ -52,7 +52,7 @@ std::string startMarchClient() {
         general.icon = "hero_" + id;
     }
     HVRBuildingController::getInstance()->buildingBase[4] = 1000000;
-    HVRWorldController::getInstance()->setSelfPoint(Vec2(10, 20));
+    HVRWorldController::getInstance()->setOwnCityPoint(Vec2(10, 20));
     return writable;
 }
 

@@ -32,7 +32,7 @@ HVRWorldScene* startMinimapWorld() {
     HVRClock::setDeviceTime(1'700'000'000);
     HVRWorldController* world = HVRWorldController::getInstance();
     world->resetTime(1'700'000'000 * 1000.0);
-    world->setSelfPoint(Vec2(300, 300));
+    world->setOwnCityPoint(Vec2(300, 300));
     HVRPlayerInfo& player = HVRGlobalData::shared()->playerInfo;
     player.uid = "u-1";
     player.serverId = 1;

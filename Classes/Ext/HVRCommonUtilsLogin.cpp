@@ -303,13 +303,13 @@ void HVRCommonUtils::initWorld(Dictionary* d) {
     if (!world) return;
     HVRGlobalData* g = HVRGlobalData::shared();
     HVRWorldController* wc = HVRWorldController::getInstance();
-    wc->initSelfPoint(world);
+    wc->initOwnCityPoint(world);
     wc->resetTime(R::getDouble(d, "db_timezone_offset") * 1000);
     g->parseCityDefence(world);
     g->cityFireSyncTime = wc->getTime();
-    const Vec2& p = wc->getSelfPoint();
+    const Vec2& p = wc->getOwnCityPoint();
     if (g->gridType == 0 && (p.x < 574 || p.x > 626 || p.y < 574 || p.y > 626)) g->gridType = 2;
-    wc->ownerThread = std::this_thread::get_id();
+    wc->mainThreadId = std::this_thread::get_id();
     wc->initMarchesAndStamina(world);
 }
 

@@ -188,7 +188,7 @@ void WorldCityMoveBaseCommand::onSuccess(Dictionary* params) {
     HVREnemyInfoController::getInstance()->clearEnemies();
     HVRWorldController* world = HVRWorldController::getInstance();
     const int point = R::getInt(params, "point");
-    world->setSelfPoint(world->getPointByIndex(point));
+    world->setOwnCityPoint(world->getPointByIndex(point));
     if (auto* scene = HVRWorldSeam::current()) scene->onCityMoveCallback(point);
     afterMove(params);
 }

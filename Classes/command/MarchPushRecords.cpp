@@ -125,7 +125,7 @@ void grantOutcome(const Dictionary* params) {
     for (const char* key : {"reward", "rateReward", "killReward"})
         if (Array* list = R::findArray(params, key)) rewards->retReward(list, true);
     HVRWorldController* world = HVRWorldController::getInstance();
-    R::readIfNumber(params, "stamina", world->stamina);
+    R::readIfNumber(params, "stamina", world->staminaValue);
     R::readIfNumber(params, "lastStaminaTime", world->lastStaminaTime);
 }
 

@@ -133,7 +133,7 @@ void StaminaRollbackPush::handleResponse(Dictionary* message) {
     Dictionary* params = paramsOf(message);
     if (!params) return;
     HVRWorldController* world = HVRWorldController::getInstance();
-    const bool stamina = R::readIfNumber(params, "stamina", world->stamina);
+    const bool stamina = R::readIfNumber(params, "stamina", world->staminaValue);
     const bool time = R::readIfNumber(params, "lastStaminaTime", world->lastStaminaTime);
     if (stamina || time) post(notice::kCurrentStamine);
 }

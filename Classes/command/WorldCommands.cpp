@@ -43,7 +43,7 @@ void refreshMap() {
 // The stamina a refused march's sender took comes back, exactly that much.
 void giveStaminaBack(int taken) {
     if (taken <= 0) return;
-    HVRWorldController::getInstance()->stamina += taken;
+    HVRWorldController::getInstance()->staminaValue += taken;
     post(notice::kCurrentStamine);
 }
 

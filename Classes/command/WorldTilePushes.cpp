@@ -115,7 +115,7 @@ void WorldCrashPush::handleResponse(Dictionary* message) {
     if (!message) return;
     logPendingPush("WorldCrashPush", message);
     // The city has no place until it is rebuilt.
-    HVRWorldController::getInstance()->setSelfPoint(Vec2(-1, -1));
+    HVRWorldController::getInstance()->setOwnCityPoint(Vec2(-1, -1));
     Scene* running = Director::getInstance()->getRunningScene();
     if (!running) return;
     for (Node* child : running->getChildren())

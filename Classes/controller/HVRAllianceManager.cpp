@@ -147,7 +147,7 @@ void HVRAllianceManager::callHelp(int qid) {
     auto found = queues.find(qid);
     if (found == queues.end()) return;
     HVRQueueInfo& queue = found->second;
-    queue.canHelp = false;
+    queue.canAskHelp = false;
     (new AllianceCallHelpCommand(queue.uuid, queue.type, std::to_string(queue.itemId)))->sendAndRelease();
     HVRCommonUtils::flyHint("", "", HVRRecordHelpers::text("115095"), 0, 3.0f);
 }

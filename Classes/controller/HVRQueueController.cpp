@@ -321,7 +321,7 @@ void HVRQueueController::startFinishQueue(int qid, bool send) {
     queue->updateTime = 0;
     queue->startTime = 0;
     queue->key.clear();
-    queue->canHelp = true;
+    queue->canAskHelp = true;
     m_finishAsked.erase(qid);
     const std::string uuid = queue->uuid;
     const int type = queue->type;
@@ -530,7 +530,7 @@ void HVRQueueController::applyCCD(Dictionary* dict, HVRQueueInfo& record) {
     HVRBuildingController* city = HVRBuildingController::getInstance();
     char text[48];
     if (R::getBool(dict, "finished")) {
-        queue->canHelp = true;
+        queue->canAskHelp = true;
         HVRDevice::cancelNotice(qid);
         if (isTraining(type) || type == 2 || type == 13 || type == 14) {
             queue->updateTime = queue->startTime = 0;
@@ -733,7 +733,7 @@ void HVRQueueController::onEnterFrame(float) {
             if (finish - time <= 2) HVRDevice::cancelNotice(qid);
             continue;
         }
-        queue->canHelp = true;
+        queue->canAskHelp = true;
         const int type = queue->type;
         if (type == 0) {
             if (HVRSceneController::getInstance()->getCurrentSceneId() != kWorldScene) continue;
@@ -853,7 +853,7 @@ int HVRQueueController::getMarchQueueQid(const std::string& uuid) const {
 
 void HVRQueueController::addMarchQueueInfo(const std::string& uuid) {
     HVRWorldController* world = HVRWorldController::getInstance();
-    if (world->ownerThread != std::thread::id() && std::this_thread::get_id() != world->ownerThread) {
+    if (world->mainThreadId != std::thread::id() && std::this_thread::get_id() != world->mainThreadId) {
         // The queue tables belong to the main thread.
         Director::getInstance()->getScheduler()->runOnMainThread([uuid] {
             HVRQueueController::getInstance()->addMarchQueueInfo(uuid);

@@ -57,8 +57,8 @@ void HVRTimerController::checkWarTime() {
                          {WORLD_ACT_KING_BUILD_1, {"77003001"}},
                          {WORLD_ACT_KING_BUILD_2, {"77003002", "77003003", "77003004"}}};
     for (const Watched& w : watched) {
-        auto it = world->activities.find(w.type);
-        if (it == world->activities.end() || it->second.state != WORLD_ACTIVITY_OPEN) {
+        auto it = world->activityTable.find(w.type);
+        if (it == world->activityTable.end() || it->second.state != WORLD_ACTIVITY_OPEN) {
             m_watches.erase(w.type);
             continue;
         }

@@ -90,7 +90,7 @@ bool HVRToolController::useTool(int itemId, int count, bool send, bool confirmed
         return false;
     }
     if (itemId == kStaminaItem &&
-        HVRWorldController::getInstance()->stamina >= HVRGlobalData::shared()->worldConfig.monsterCount) {
+        HVRWorldController::getInstance()->staminaValue >= HVRGlobalData::shared()->worldConfig.monsterCount) {
         refuse(H::text("103746"));
         return false;
     }
@@ -284,7 +284,7 @@ void HVRToolController::applyUseEffects(Dictionary* effects, HVRToolInfo* tool) 
     }
     if (R::hasNumber(effects, "stamina")) {
         HVRWorldController* world = HVRWorldController::getInstance();
-        world->stamina = R::getInt(effects, "stamina");
+        world->staminaValue = R::getInt(effects, "stamina");
         if (readNumber(effects, "lastStaminaTime", number)) world->lastStaminaTime = number;
         post(notice::kCurrentStamine);
     }

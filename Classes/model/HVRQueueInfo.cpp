@@ -41,7 +41,7 @@ HVRQueueInfo::HVRQueueInfo(const engine::Dictionary* d) {
     endTime = fromServerTime(R::getDouble(d, "endTime"));
     updateTime = fromServerTime(R::getDouble(d, "updateTime"));
     startTime = fromServerTime(R::getDouble(d, "startTime"));
-    if (R::hasValue(d, "isHelped")) canHelp = R::getInt(d, "isHelped") == 0;
+    if (R::hasValue(d, "isHelped")) canAskHelp = R::getInt(d, "isHelped") == 0;
 
     auto* itemObj = d ? dynamic_cast<engine::Dictionary*>(d->objectForKey("itemObj")) : nullptr;
     if (!itemObj) return;
@@ -61,7 +61,7 @@ void HVRQueueInfo::updateInfo(const engine::Dictionary* d) {
     const double lease = fromServerTime(R::getDouble(d, "endTime"));
     if (lease > 0) endTime = lease;
     setJobTimes(d);
-    if (R::hasValue(d, "isHelped")) canHelp = R::getInt(d, "isHelped") == 0;
+    if (R::hasValue(d, "isHelped")) canAskHelp = R::getInt(d, "isHelped") == 0;
 }
 
 void HVRQueueInfo::setJobTimes(const engine::Dictionary* d) {

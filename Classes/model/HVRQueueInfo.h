@@ -57,7 +57,7 @@ public:
     int qid = 0;              ///< queue id
     int type = 0;             ///< queue type
     int itemId = 0;           ///< what the queue works on
-    bool canHelp = false;     ///< help may still be asked (not yet helped)
+    bool canAskHelp = false;  ///< help may still be asked (not yet helped)
     double endTime = 0;       ///< the lease's end in the queue's unit (getTime); 0 when not set
     double updateTime = 0;    ///< the job's finish in the queue's unit (getTime); 0 when not set
     double startTime = 0;     ///< the job's start in the queue's unit (getTime); 0 when not set

@@ -37,9 +37,9 @@ std::vector<engine::Vec2> HVRWorldMapData::crossPointsAtRelicGround(const engine
 }
 
 double HVRWorldMapData::getTime() const {
-    return static_cast<double>(HVRClock::deviceMilliseconds()) + m_timeOffset;
+    return static_cast<double>(HVRClock::deviceMilliseconds()) + m_serverTimeOffset;
 }
 
 void HVRWorldMapData::resetTime(double serverMilliseconds) {
-    m_timeOffset = serverMilliseconds - static_cast<double>(HVRClock::deviceMilliseconds());
+    m_serverTimeOffset = serverMilliseconds - static_cast<double>(HVRClock::deviceMilliseconds());
 }

@@ -36,5 +36,5 @@ public:
 
 private:
     HVRWorldMapData() = default;
-    double m_timeOffset = 0;  ///< server milliseconds minus device milliseconds
+    double m_serverTimeOffset = 0;  ///< server milliseconds minus device milliseconds
 };

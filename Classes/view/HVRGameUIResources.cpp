@@ -308,7 +308,7 @@ void HVRGameUI::onUpdateStamine(Ref*) {
     if (!m_stamineBar) return;
     const HVRWorldController* world = HVRWorldController::getInstance();
     const int most = HVRGlobalData::shared()->worldConfig.monsterCount;
-    const float fill = most > 0 ? static_cast<float>(world->stamina) / static_cast<float>(most) : 0.0f;
+    const float fill = most > 0 ? static_cast<float>(world->staminaValue) / static_cast<float>(most) : 0.0f;
     m_stamineBar->setScaleX(std::max(0.0f, std::min(1.0f, fill)));
 }
 

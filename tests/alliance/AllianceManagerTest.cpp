@@ -141,9 +141,9 @@ TEST_F(AllianceManagerTest, CallHelpAsksForAKnownQueueOnly) {
     HVRQueueInfo& queue = putQueue({{"qid", "1"}, {"type", "0"}, {"uuid", "q-77"}, {"isHelped", "0"},
                                     {"itemObj", {{"itemId", "423000"}}}});
     queue.itemId = 423000;
-    ASSERT_TRUE(queue.canHelp);
+    ASSERT_TRUE(queue.canAskHelp);
     manager()->callHelp(queue.qid);
-    EXPECT_FALSE(data()->queues.at(queue.qid).canHelp);
+    EXPECT_FALSE(data()->queues.at(queue.qid).canAskHelp);
     ASSERT_EQ(sentParams("al.callhelp").size(), 1u);
     EXPECT_EQ(sentParams("al.callhelp")[0], json({{"queueId", "q-77"}, {"qType", 0}, {"itemId", "423000"}}));
     EXPECT_EQ(shownHintText(), "Help is asked");

@@ -25,7 +25,7 @@ protected:
         inAlliance(3);
         data()->playerInfo.serverId = 1;
         data()->playerInfo.viewServerId = 1;
-        HVRWorldController::getInstance()->setSelfPoint(Vec2(300, 300));
+        HVRWorldController::getInstance()->setOwnCityPoint(Vec2(300, 300));
         UserDefault::getInstance()->setBoolForKey(HVRMinimapLayer::kOpenedKey, true);
         posted.observe(notice::kGetMemberPointBack);
     }

@@ -35,7 +35,7 @@ protected:
         owned.stone = 5000;
         owned.iron = 5000;
         owned.food = 5000;
-        HVRWorldController::getInstance()->setSelfPoint(Vec2(600, 600));
+        HVRWorldController::getInstance()->setOwnCityPoint(Vec2(600, 600));
     }
     void TearDown() override {
         dialogs()->removeAllDialog();

@@ -36,7 +36,7 @@ protected:
         tile.monsterRefreshTime = world()->getTime() + seconds * 1000;
     }
     static int marchSeconds() {
-        const int self = static_cast<int>(HVRWorldController::getIndexByPoint(world()->getSelfPoint()));
+        const int self = static_cast<int>(HVRWorldController::getIndexByPoint(world()->getOwnCityPoint()));
         return static_cast<int>(world()->getMarchTime(self, static_cast<int>(kExploreTile), 6, 0, false, false) / 1000);
     }
     // The tile's explore record: the order and one result per "armyId", from start to end (seconds

@@ -289,7 +289,7 @@ HVRMarchInfo& march(const std::string& uuid, int state, int targetType, double e
 
 TEST_F(CityEconomyTest, MarchEntriesKeepTheirOwnTableAndEnd) {
     HVRWorldController* world = HVRWorldController::getInstance();
-    world->ownerThread = std::this_thread::get_id();
+    world->mainThreadId = std::this_thread::get_id();
     auto& entries = data()->marchQueues;
     auto entryOf = [&](const std::string& uuid) -> const HVRQueueInfo& {
         return entries.at(queues()->getMarchQueueQid(uuid));

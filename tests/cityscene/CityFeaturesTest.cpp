@@ -229,14 +229,14 @@ TEST_F(CityFeaturesTest, EndedTimedTasksSendOneCommandPerRefresh) {
 }
 
 TEST_F(CityFeaturesTest, TheScramblerRepeatsItsKeyAndTheEncoderKeepsOnlyUnreservedBytes) {
-    EXPECT_EQ(HVRBuildingScene::simpleXor("", "k"), "");
-    EXPECT_EQ(HVRBuildingScene::simpleXor("abc", ""), "");
+    EXPECT_EQ(HVRBuildingScene::simple_xor("", "k"), "");
+    EXPECT_EQ(HVRBuildingScene::simple_xor("abc", ""), "");
     const std::string text = "muid=ABC&conv_time=1";
     const std::string key = "xyz";
-    const std::string scrambled = HVRBuildingScene::simpleXor(text, key);
+    const std::string scrambled = HVRBuildingScene::simple_xor(text, key);
     ASSERT_EQ(scrambled.size(), text.size());
     for (size_t i = 0; i < text.size(); ++i) EXPECT_EQ(scrambled[i], static_cast<char>(text[i] ^ key[i % 3])) << i;
-    EXPECT_EQ(HVRBuildingScene::simpleXor(scrambled, key), text);
+    EXPECT_EQ(HVRBuildingScene::simple_xor(scrambled, key), text);
     struct Case {
         const char* in;
         const char* out;

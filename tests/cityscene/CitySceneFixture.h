@@ -25,7 +25,7 @@ protected:
         CityTest::SetUp();
         HVRBuilding::forgetLoggedFaults();
         // The city stands on the map (a negative x would show its crash view).
-        HVRWorldController::getInstance()->setSelfPoint(engine::Vec2(600, 600));
+        HVRWorldController::getInstance()->setOwnCityPoint(engine::Vec2(600, 600));
         loadLocalTables(nullptr, kSceneDatabase);
         for (const char* frame : {"pic400000_2.png", "pic423000_2.png", "pic419000_2.png", "pic412000_2.png",
                                   "pic401000_2.png", "build_tile_1.png", "build_tile_3.png", "build_lock.png",

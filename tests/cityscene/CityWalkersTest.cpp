@@ -6,8 +6,10 @@
 #include "cityscene/CitySceneFixture.h"
 #include "controller/HVRActivityController.h"
 #include "controller/PortActController.h"
+#include "scene/building/HVRActBuilding.h"
 #include "scene/building/HVRAnimal.h"
 #include "scene/building/HVRBuildHero.h"
+#include "scene/building/HVRBuilding.h"
 #include "scene/building/HVRKugong.h"
 #include "scene/building/HVRPerson.h"
 #include "scene/building/HVRTalkTip.h"
@@ -180,6 +182,30 @@ TEST_F(CityWalkersTest, TheWalkerShowsTheSpriteThatFacesItsMove) {
         walker->onPersonDelete();
     }
     EXPECT_EQ(batch->getChildrenCount(), 0u) << "deleted walkers leave the batch";
+}
+
+TEST_F(CityWalkersTest, ABuildingsWalkersAreDeletedWithTheBuilding) {
+    putBuilding(400000, 0, 3, "main");
+    SpriteBatchNode* batch = batchOnScene();
+    const auto deleteWithWalker = [&](auto* building) {
+        ASSERT_NE(building, nullptr);
+        HVRSafeObject<HVRPerson> walker = HVRPerson::create(0, 0, batch, 1, {{1, 0}, {-1, 0}}, 1, true);
+        scene()->addChild(walker.get());
+        building->addPerson(walker.get());
+        ASSERT_EQ(building->getPersons().size(), 1u);
+        building->onBuildDelete();
+        EXPECT_TRUE(building->getPersons().empty());
+        EXPECT_EQ(batch->getChildrenCount(), 0u) << "its sprites left the batch";
+        EXPECT_EQ(walker->getParent(), nullptr);
+    };
+    {
+        SCOPED_TRACE("a building");
+        deleteWithWalker(HVRBuilding::create(400000000, nullptr, nullptr));
+    }
+    {
+        SCOPED_TRACE("an activity building");
+        deleteWithWalker(HVRActBuilding::create(HVRActBuilding::kTavern));
+    }
 }
 
 TEST_F(CityWalkersTest, TheWalkerLoopsItsMovesAndAOneMovePathStandsStill) {

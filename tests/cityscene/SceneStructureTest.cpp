@@ -473,7 +473,7 @@ TEST_F(SceneStructureTest, HeroesOfStatusTwoBobInTheHarbourUpToFour) {
 TEST_F(SceneStructureTest, ADestroyedCityShowsItsCrashViewOnTheRunningScene) {
     // The own city point's x: negative while the city has no place.
     for (float value : {0.0f, -1.0f}) {
-        HVRWorldController::getInstance()->setSelfPoint(Vec2(value, value));
+        HVRWorldController::getInstance()->setOwnCityPoint(Vec2(value, value));
         const size_t before = scene()->getChildrenCount();
         HVRBuildingScene* city = HVRBuildingScene::create(1);
         ASSERT_NE(city, nullptr);

@@ -1,6 +1,8 @@
 #include <string>
 #include <vector>
 
+#include "Ext/HVREventNotifications.h"
+#include "Ext/HVRNotificationCenter.h"
 #include "events/CentreFixture.h"
 #include "model/HVRGlobalData.h"
 #include "view/dialog/activity/ActivityListCell.h"
@@ -16,6 +18,11 @@ namespace {
 
 class ActivityCentreTest : public CentreFixture {
 protected:
+    // The rows' open marks outlive every view: each test starts with all rows folded.
+    void SetUp() override {
+        CentreFixture::SetUp();
+        ActivityListView::clearClickedIndex();
+    }
     // Opens the centre as the activity building does and waits for its "score.info".
     ActivityListView* openCentre() {
         const size_t asked = framesOf("score.info").size();
@@ -91,35 +98,71 @@ TEST_F(ActivityCentreTest, RowsAreRunningUpcomingEndedThenTheAllianceRowsWithThe
     EXPECT_EQ(text(row(centre, 1)->members().m_timeLabel1), "Starts in 00:01:38");
 }
 
-TEST_F(ActivityCentreTest, OneRowIsOpenAtATimeAnyRowAndAnOpenRowFoldsWhenTapped) {
-    // Row 0 the running score event, rows 1 and 2 upcoming, row 3 ended: each unfolds when tapped.
+TEST_F(ActivityCentreTest, ATapFoldsRowsZeroAndOneAndMarksItsRowWhichOnlyRowsZeroAndOneShowTaller) {
+    // Rows 0 to 3 type 1 events that unfold when tapped (the running score event, two upcoming,
+    // one ended), row 4 the boss; rows 5 to 7 the alliance rows.
     loginEvents(json::array({event("57000", -60, 300), event("57012", 100, 900), event("57013", 200, 900),
-                             event("57011", -600, -100)}));
+                             event("57011", -600, -100), event("57018", -900, -300)}));
     ActivityListView* centre = openCentre();
     ASSERT_NE(centre, nullptr);
     const float F = ActivityListView::kRowHeight, O = ActivityListView::kOpenRowHeight;
-    struct Step {
-        ssize_t tapped;
-        std::vector<float> heights;
-    } steps[] = {{0, {O, F, F, F, F, F, F}}, {1, {F, O, F, F, F, F, F}}, {1, {F, F, F, F, F, F, F}},
-                 {0, {O, F, F, F, F, F, F}}, {3, {F, F, F, O, F, F, F}}, {3, {F, F, F, F, F, F, F}}};
-    for (const Step& s : steps) {
-        SCOPED_TRACE(s.tapped);
-        tapRow(centre, s.tapped);
-        EXPECT_EQ(heights(centre), s.heights);
-        const bool open = s.heights[static_cast<size_t>(s.tapped)] == O;
-        EXPECT_EQ(centre->getOpenRow(), open ? s.tapped : -1);
-        // The row laid out as it is shown: its body on top, its panel below it when open.
-        ActivityListCell* cell = row(centre, s.tapped);
+    const auto marks = [] {
+        std::vector<int> all;
+        for (ssize_t i = 0; i < 8; ++i) all.push_back(ActivityListView::getClickedIndex(i));
+        return all;
+    };
+    // Each row laid out as its mark says: its body on top and its panel below it when marked.
+    const auto expectLaidOut = [&](ActivityListView* shown, ssize_t index) {
+        SCOPED_TRACE(index);
+        const bool open = ActivityListView::getClickedIndex(index) == 1;
+        ActivityListCell* cell = row(shown, index);
         ASSERT_NE(cell, nullptr);
         EXPECT_EQ(cell->isOpened(), open);
         EXPECT_FLOAT_EQ(cell->members().m_infoNode->getPositionY(), open ? O - F : 0);
         Node* panel = cell->members().m_panelNode.get();
-        EXPECT_EQ(panel->getChildrenCount(), open ? 1u : 0u);
+        ASSERT_EQ(panel->getChildrenCount(), open ? 1u : 0u);
         if (open) {
-            EXPECT_NE(dynamic_cast<HVRActivityTipDlg*>(panel->getChildren().front()), nullptr);
+            EXPECT_EQ(panel->getChildren().front()->getDescription(), index == 4 ? "HVRAllianceActBossDlg" : "HVRActivityTipDlg");
         }
+    };
+    // `posted`: the row's own notice stands for the tap, as a marked later row lays its body out
+    // 400 higher, over the rows above it.
+    struct Step {
+        ssize_t tapped;
+        bool posted;
+        std::vector<int> marks;
+        std::vector<float> heights;
+    } steps[] = {
+            {0, false, {1, 0, 0, 0, 0, 0, 0, 0}, {O, F, F, F, F, F, F, F}},
+            {1, false, {0, 1, 0, 0, 0, 0, 0, 0}, {F, O, F, F, F, F, F, F}},  // row 1 opens, row 0 folds
+            {1, false, {0, 0, 0, 0, 0, 0, 0, 0}, {F, F, F, F, F, F, F, F}},  // an open row 1 folds
+            {0, false, {1, 0, 0, 0, 0, 0, 0, 0}, {O, F, F, F, F, F, F, F}},
+            {3, false, {0, 0, 0, 1, 0, 0, 0, 0}, {F, F, F, F, F, F, F, F}},  // folds row 0, stays 170
+            {3, true, {0, 0, 0, 1, 0, 0, 0, 0}, {F, F, F, F, F, F, F, F}},   // and its mark stays
+            {2, false, {0, 0, 1, 1, 0, 0, 0, 0}, {F, F, F, F, F, F, F, F}},
+            {4, false, {0, 0, 1, 1, 1, 0, 0, 0}, {F, F, F, F, F, F, F, F}},
+            {1, false, {0, 1, 1, 1, 1, 0, 0, 0}, {F, O, F, F, F, F, F, F}},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.tapped);
+        if (s.posted) {
+            HVRNotificationCenter::sharedNotificationCenter()->postNotification(
+                    notice::kActivityCellOpenOrClose, centre->getTable()->cellAtIndex(s.tapped));
+        } else {
+            tapRow(centre, s.tapped);
+        }
+        EXPECT_EQ(marks(), s.marks);
+        EXPECT_EQ(heights(centre), s.heights);
+        expectLaidOut(centre, s.tapped);
     }
+
+    // The marks outlive the view: a new one clears rows 0 to 2 and keeps rows 3 and 4.
+    dialogs()->removeAllDialog();
+    ActivityListView* again = openCentre();
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(marks(), (std::vector<int>{0, 0, 0, 1, 1, 0, 0, 0}));
+    EXPECT_EQ(heights(again), (std::vector<float>{F, F, F, F, F, F, F, F}));
+    for (ssize_t index = 0; index < 5; ++index) expectLaidOut(again, index);
 }
 
 TEST_F(ActivityCentreTest, ARunningEventOtherThanTheScoreEventDoesNotUnfold) {
@@ -128,9 +171,9 @@ TEST_F(ActivityCentreTest, ARunningEventOtherThanTheScoreEventDoesNotUnfold) {
     ASSERT_NE(centre, nullptr);
     ASSERT_EQ(rowIds(centre)[0], "57014");
     tapRow(centre, 0);
-    EXPECT_EQ(centre->getOpenRow(), -1);
+    EXPECT_EQ(ActivityListView::getClickedIndex(0), 0);
     tapRow(centre, 1);
-    EXPECT_EQ(centre->getOpenRow(), 1);
+    EXPECT_EQ(ActivityListView::getClickedIndex(1), 1);
 }
 
 TEST_F(ActivityCentreTest, TheBossRowUnfoldsWhetherOrNotItRunsAndTheSiegeRowOpensItsDialog) {
@@ -148,14 +191,14 @@ TEST_F(ActivityCentreTest, TheBossRowUnfoldsWhetherOrNotItRunsAndTheSiegeRowOpen
         ActivityListView* centre = openCentre();
         ASSERT_NE(centre, nullptr);
         tapRow(centre, 0);
-        EXPECT_EQ(centre->getOpenRow(), c.unfolds ? 0 : -1);
+        EXPECT_EQ(ActivityListView::getClickedIndex(0), c.unfolds ? 1 : 0);
         EXPECT_EQ(topDialog(), c.opened);
         if (!c.unfolds) continue;
         Node* panel = row(centre, 0)->members().m_panelNode.get();
         ASSERT_EQ(panel->getChildrenCount(), 1u);
         EXPECT_EQ(panel->getChildren().front()->getDescription(), "HVRAllianceActBossDlg");
         tapRow(centre, 0);
-        EXPECT_EQ(centre->getOpenRow(), -1);
+        EXPECT_EQ(ActivityListView::getClickedIndex(0), 0);
     }
 }
 
@@ -193,7 +236,7 @@ TEST_F(ActivityCentreTest, TheAllianceRowsTailFollowsTheirCounterAndTheirTapLead
         ASSERT_NE(again, nullptr);
         tapRow(again, 2);
         EXPECT_EQ(topDialog(), c.opened);
-        EXPECT_EQ(again->getOpenRow(), -1) << "an alliance row never unfolds";
+        EXPECT_EQ(ActivityListView::getClickedIndex(2), 0) << "an alliance row never unfolds";
     }
 }
 
@@ -217,7 +260,7 @@ TEST_F(ActivityCentreTest, TheChristmasRowNamesItsStateAndOpensOnlyWhileRunning)
         EXPECT_EQ(text(cell->members().m_infoTTF), c.state);
         tapRow(centre, 0);
         EXPECT_EQ(topDialog(), c.opened);
-        EXPECT_EQ(centre->getOpenRow(), -1);
+        EXPECT_EQ(ActivityListView::getClickedIndex(0), 0);
     }
 }
 

@@ -34,7 +34,7 @@ protected:
         affairs()->removeAllAffairs(2);
         HVRAffairsController::purgeData();
         HVRDailyActiveController::purge();
-        HVRWorldController::getInstance()->activities.clear();
+        HVRWorldController::getInstance()->activityTable.clear();
         EventsFixture::TearDown();
     }
     static HVRAffairsController* affairs() { return HVRAffairsController::getInstance(); }
@@ -194,7 +194,7 @@ TEST_F(EventPushesRoadTest, EachPushReachesTheControllerOfItsFeature) {
         {"push.sock.new", {{"msg", "m2"}}, {},
          [] { return ChristmasActController::getInstance()->sockHistory == "|m1|m2"; }},
         {"push.act.time", {{"t", "0"}, {"opt", "1"}, {"st", "2"}, {"et", "3"}}, {},
-         [] { return HVRWorldController::getInstance()->activities.count(WORLD_ACT_THRONE) == 1; }},
+         [] { return HVRWorldController::getInstance()->activityTable.count(WORLD_ACT_THRONE) == 1; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.cmd);

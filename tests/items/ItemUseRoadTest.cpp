@@ -120,7 +120,7 @@ TEST_F(ItemUseRoadTest, RefusedUsesSendNothingAndKeepTheCount) {
         {"stamina at its maximum", 200381, 1, true, false, "Stamina is full"},
     };
     data()->worldConfig.monsterCount = 50;
-    world->stamina = 50;
+    world->staminaValue = 50;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         world->marchs.clear();
@@ -226,7 +226,7 @@ TEST_F(ItemUseRoadTest, AnErrorChangesNothingAndPostsOneFailureNotice) {
 TEST_F(ItemUseRoadTest, AStatusReplyAppliesItsEffectsAndSkipsKeysOfTheWrongKind) {
     data()->statusEndTimes[900] = 1700001000;
     data()->statusEffects[7] = {};
-    HVRWorldController::getInstance()->stamina = 3;
+    HVRWorldController::getInstance()->staminaValue = 3;
     server.setReply("item.use",
                     {{"itemId", "200030"},
                      {"count", "1"},
@@ -250,7 +250,7 @@ TEST_F(ItemUseRoadTest, AStatusReplyAppliesItsEffectsAndSkipsKeysOfTheWrongKind)
     EXPECT_EQ(log.objectsOf(notice::kItemStatusTimeChange), (std::vector<std::string>{"2"}));
     ASSERT_EQ(data()->statusEffects[7].size(), 1u);
     EXPECT_EQ(data()->statusEffects[7][0].stateId, 501);
-    EXPECT_EQ(HVRWorldController::getInstance()->stamina, 30);
+    EXPECT_EQ(HVRWorldController::getInstance()->staminaValue, 30);
     EXPECT_EQ(posted(notice::kCurrentStamine), 1);
     EXPECT_EQ(data()->playerInfo.gold, 777);
     EXPECT_EQ(log.objectsOf(notice::kRefreshToolData), (std::vector<std::string>{"200030"}));

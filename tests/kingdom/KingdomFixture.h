@@ -75,7 +75,7 @@ protected:
         step();
         HVRGlobalData::shared()->playerInfo.setAllianceId("");
         HVRGlobalData::shared()->playerInfo.allianceInfo.reset();
-        world()->activities.clear();
+        world()->activityTable.clear();
         world()->marchs.clear();
         world()->cityTable.clear();
         CityRoadFixture::TearDown();
@@ -91,7 +91,7 @@ protected:
     }
     // The phase of a world activity as the world stores it.
     static void setPhase(WorldActivityType type, int phase) {
-        WorldActivityRecord& record = world()->activities[type];
+        WorldActivityRecord& record = world()->activityTable[type];
         record.state = static_cast<WorldActivityState>(phase);
         record.timed = false;
     }

@@ -62,7 +62,7 @@ TEST_F(RingsTest, EachRingShowsTheButtonsOfItsPhaseSideAndKingdom) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        world()->activities.clear();
+        world()->activityTable.clear();
         HVRPlayerInfo& player = data()->playerInfo;
         player.viewServerId = c.home ? 1 : 2;
         player.officer = c.who == kKing ? "216000" : "";

@@ -30,7 +30,7 @@ TEST_F(LoginSectionsTest, CityPositionOutsideTheRelicZoneChangesGridTypeZero) {
         HVRCommonUtils::initWorld(d);
         EXPECT_EQ(data()->gridType, c.expected) << c.point << " " << c.gridType;
     }
-    const Vec2& p = HVRWorldController::getInstance()->getSelfPoint();
+    const Vec2& p = HVRWorldController::getInstance()->getOwnCityPoint();
     EXPECT_EQ(p.x, -1);
     EXPECT_EQ(p.y, -1);
 }
@@ -38,8 +38,8 @@ TEST_F(LoginSectionsTest, CityPositionOutsideTheRelicZoneChangesGridTypeZero) {
 TEST_F(LoginSectionsTest, MissingWorldLeavesTheCityAlone) {
     HVRCommonUtils::initWorld(parseJson(R"({"world": {"point": ")" + pointOf(10, 20) + R"(", "cityDefValue": "7"}})"));
     HVRCommonUtils::initWorld(parseJson("{}"));
-    EXPECT_EQ(HVRWorldController::getInstance()->getSelfPoint().x, 10);
-    EXPECT_EQ(HVRWorldController::getInstance()->getSelfPoint().y, 20);
+    EXPECT_EQ(HVRWorldController::getInstance()->getOwnCityPoint().x, 10);
+    EXPECT_EQ(HVRWorldController::getInstance()->getOwnCityPoint().y, 20);
     EXPECT_EQ(data()->cityDefValue, 7);
 }
 

@@ -210,8 +210,8 @@ TEST_F(LoginStepsTest, WorldStepEmptiesTimeUpMarchesAndKeepsTheMarches) {
     EXPECT_TRUE(HVRTimeUpMarchProcesser::getInstance()->getMarches().empty());
     ASSERT_NE(world->getMarchInfo(), nullptr);
     EXPECT_EQ(world->getMarchInfo()->count(), 1u);
-    EXPECT_EQ(world->ownerThread, std::this_thread::get_id());
-    EXPECT_EQ(world->stamina, 40);
+    EXPECT_EQ(world->mainThreadId, std::this_thread::get_id());
+    EXPECT_EQ(world->staminaValue, 40);
 }
 
 TEST_F(LoginStepsTest, LordCountersAndNextDay) {

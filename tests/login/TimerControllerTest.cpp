@@ -16,21 +16,21 @@ protected:
         EngineTest::SetUp();
         HVRClock::setDeviceTime(1700000000);
         world()->resetTime(static_cast<double>(HVRClock::deviceMilliseconds()));
-        world()->activities.clear();
+        world()->activityTable.clear();
         HVRTimerController::getInstance()->setAnnouncer([this](double end, const std::string& text) {
             ends.push_back(end);
             texts.push_back(text);
         });
     }
     void TearDown() override {
-        world()->activities.clear();
+        world()->activityTable.clear();
         EngineTest::TearDown();
         HVRClock::useSystemClock();
     }
     static HVRWorldController* world() { return HVRWorldController::getInstance(); }
     // Sets the activity to end `secondsLeft` (plus a fraction) from now.
     void watch(WorldActivityType type, WorldActivityState state, double secondsLeft) {
-        world()->activities[type] = {state, world()->getTime() + secondsLeft * 1000};
+        world()->activityTable[type] = {state, world()->getTime() + secondsLeft * 1000};
     }
     // One second of device time and one scheduler tick.
     void tick(int seconds = 1) {
@@ -99,7 +99,7 @@ TEST_F(TimerControllerTest, AnnouncementsFillThePlaceholdersFromOne) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
-        world()->activities.clear();
+        world()->activityTable.clear();
         texts.clear();
         watch(c.type, WORLD_ACTIVITY_OPEN, c.secondsLeft + 1);
         tick();

@@ -55,7 +55,7 @@ std::vector<Row> screenRows() {
         {"msg_currentStamine", [] { return nullptr; },
          [data](HVRGameUI*) {
              data->worldConfig.monsterCount = 40;
-             HVRWorldController::getInstance()->stamina = 4 * (++round % 9 + 1);
+             HVRWorldController::getInstance()->staminaValue = 4 * (++round % 9 + 1);
          },
          [](HVRGameUI* gui) { return std::to_string(gui->m_stamineBar->getScaleX()); }},
         {"questNumChange", [] { return nullptr; },
@@ -125,7 +125,7 @@ TEST_F(MainScreenInitTest, InitShowsTheRowsAndStaminaAndRecordsWhatItShows) {
     data->resources.food = 72000;
     data->playerInfo.gold = 340;
     data->worldConfig.monsterCount = 40;
-    HVRWorldController::getInstance()->stamina = 10;
+    HVRWorldController::getInstance()->staminaValue = 10;
     HVRGameUI* gui = HVRGameUI::getInstance();
 
     EXPECT_EQ(gui->m_wood->getString(), HVRCommonUtils::ITOA_K(1500));

@@ -213,7 +213,7 @@ TEST_F(ResourceRowsTest, VipStaminaAndEquipmentButtons) {
 
     data->worldConfig.monsterCount = 40;
     for (int stamina : {10, 40, 55}) {
-        HVRWorldController::getInstance()->stamina = stamina;
+        HVRWorldController::getInstance()->staminaValue = stamina;
         ui->onUpdateStamine();
         EXPECT_FLOAT_EQ(ui->m_stamineBar->getScaleX(), std::min(1.0f, stamina / 40.0f)) << stamina;
     }

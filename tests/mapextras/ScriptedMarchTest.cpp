@@ -13,7 +13,7 @@ class ScriptedMarchTest : public WorldTest {
 protected:
     void SetUp() override {
         WorldTest::SetUp();
-        world()->setSelfPoint(Vec2(600, 600));
+        world()->setOwnCityPoint(Vec2(600, 600));
         world()->seedScriptedMarches(3);
     }
     static const HVRMarchInfo* march(const std::string& uuid) {

@@ -28,7 +28,7 @@ class MarchDrawTest : public WorldAreaTest {
 protected:
     void SetUp() override {
         WorldAreaTest::SetUp();
-        world()->setSelfPoint(Vec2(kOwnX, kOwnY));
+        world()->setOwnCityPoint(Vec2(kOwnX, kOwnY));
         world()->marchs.clear();
         // Ten minutes home from six tiles away at the default speed.
         data()->worldConfig.marchTimes = {1, 10000, 0, 0, 0, 0};
@@ -130,8 +130,8 @@ TEST_F(MarchDrawTest, AtTheLineEndOnlyFightingMarchesPredictTheirBattleAndNoneOv
     int n = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        world()->activities.clear();
-        if (c.throneWar >= 0) world()->activities[WORLD_ACT_THRONE].state = static_cast<WorldActivityState>(c.throneWar);
+        world()->activityTable.clear();
+        if (c.throneWar >= 0) world()->activityTable[WORLD_ACT_THRONE].state = static_cast<WorldActivityState>(c.throneWar);
         world()->cityTable.erase(static_cast<uint32_t>(throne));
         if (c.throneRecord) {
             HVRWorldCityInfo& info = world()->cityTable[static_cast<uint32_t>(throne)];

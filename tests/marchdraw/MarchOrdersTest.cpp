@@ -26,7 +26,7 @@ protected:
         config.monsterDecr = kMonsterCost;
         config.bossDecr = kBossCost;
         config.monsterExpDecr = kRallyCost;
-        world()->setSelfPoint(Vec2(600, 600));
+        world()->setOwnCityPoint(Vec2(600, 600));
         dropWaiting();
         log.observe(notice::kCurrentStamine);
     }
@@ -109,9 +109,9 @@ TEST_F(MarchOrdersTest, AComposedMarchPaysItsStaminaAndGoesWithItsKindOwnerAndIn
         const uint32_t target = indexOf(620, 630);
         world()->cityTable.erase(target);
         if (c.tileType >= 0) tile(target, c.tileType);
-        world()->stamina = c.stamina;
+        world()->staminaValue = c.stamina;
         scene()->afterMarchDeploy(deployment(target, c.haveOwner), c.kind, c.extra, c.targetType, "310001");
-        EXPECT_EQ(world()->stamina, c.staminaAfter);
+        EXPECT_EQ(world()->staminaValue, c.staminaAfter);
         EXPECT_EQ(log.count(notice::kCurrentStamine) - posts, c.stamina != c.staminaAfter ? 1 : 0);
         std::vector<CommandBase*> marches = sent("world.march");
         if (!c.sent) {
@@ -139,11 +139,11 @@ TEST_F(MarchOrdersTest, AStaminaMarchThatCostsNothingTakesPostsAndFliesNothing) 
     data()->worldConfig.monsterDecr = 0;
     const uint32_t target = indexOf(620, 630);
     tile(target, 9);
-    world()->stamina = 4;
+    world()->staminaValue = 4;
     const size_t before = popupNodes();
     const int posts = log.count(notice::kCurrentStamine);
     scene()->afterMarchDeploy(deployment(target, 1), -1, "", 9, "");
-    EXPECT_EQ(world()->stamina, 4);
+    EXPECT_EQ(world()->staminaValue, 4);
     EXPECT_EQ(log.count(notice::kCurrentStamine), posts);
     EXPECT_EQ(popupNodes(), before);
     std::vector<CommandBase*> marches = sent("world.march");
@@ -153,7 +153,7 @@ TEST_F(MarchOrdersTest, AStaminaMarchThatCostsNothingTakesPostsAndFliesNothing) 
     // With a cost, the flight shows on the pop-up level and then goes.
     data()->worldConfig.monsterDecr = 2;
     scene()->afterMarchDeploy(deployment(target, 1), -1, "", 9, "");
-    EXPECT_EQ(world()->stamina, 2);
+    EXPECT_EQ(world()->staminaValue, 2);
     EXPECT_EQ(popupNodes(), before + 2);
     step(0.1f, 25);
     EXPECT_EQ(popupNodes(), before);

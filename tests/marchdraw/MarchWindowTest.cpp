@@ -21,7 +21,7 @@ protected:
     void SetUp() override {
         WorldAreaTest::SetUp();
         data()->initFinished = true;
-        world()->setSelfPoint(Vec2(600, 600));
+        world()->setOwnCityPoint(Vec2(600, 600));
         world()->marchs.clear();
         data()->worldConfig.marchTimes = {1, 10000, 0, 0, 0, 0};
     }

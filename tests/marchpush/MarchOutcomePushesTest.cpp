@@ -55,7 +55,7 @@ TEST_F(MarchOutcomePushesTest, AnOwnMarchLosingAtACampLeavesIt) {
     EXPECT_EQ(posts.objects, (std::vector<std::string>{std::to_string(kTarget), std::to_string(kTarget)}));
     EXPECT_EQ(shownHintText(), "Me won");
     EXPECT_EQ(data()->resources.stone, 105) << "the reward";
-    EXPECT_EQ(world()->stamina, 17);
+    EXPECT_EQ(world()->staminaValue, 17);
     EXPECT_TRUE(queued("m"));
 }
 

@@ -70,7 +70,7 @@ protected:
         for (const json& message : messages) server.push(message);
         const int marker = 1000 + ++m_marker;
         server.push({{"cmd", "push.stamina.rollback"}, {"params", {{"stamina", marker}}}});
-        return pumpUntil([&] { return world()->stamina == marker; });
+        return pumpUntil([&] { return world()->staminaValue == marker; });
     }
     static json push(const std::string& cmd, const json& params) { return {{"cmd", cmd}, {"params", params}}; }
     // The player's own march out of the city, with the fields given on top.

@@ -18,7 +18,7 @@ class MarchPushWorldSceneTest : public MarchPushTest {
 protected:
     void SetUp() override {
         MarchPushTest::SetUp();
-        world()->setSelfPoint(Vec2(100, 100));
+        world()->setOwnCityPoint(Vec2(100, 100));
         HVRSceneController::getInstance()->gotoScene(HVRSceneController::kWorldSceneId, false, true, -1);
         step(0.1f, 12);
         ASSERT_NE(HVRWorldScene::instance(), nullptr);

@@ -25,7 +25,7 @@ protected:
     void SetUp() override {
         WorldAreaTest::SetUp();
         loadLocalTables("108714=No king\n110025=King: {0}\n108746=Kingdoms\n108756=Travelling to\n", nullptr);
-        world()->setSelfPoint(Vec2(300, 300));
+        world()->setOwnCityPoint(Vec2(300, 300));
         for (int n = 1; n <= 6; ++n) addFrame("server_" + std::to_string(n) + ".png", 100, 100);
         addFrame("CN.png", 60, 40);
         addFrame("UN.png", 60, 40);

@@ -34,7 +34,7 @@ protected:
     void SetUp() override {
         WorldAreaTest::SetUp();
         loadLocalTables("108758=Unknown kingdom\n108678=My city\n103756=Leader\n110099=Members\n", kMinimapGuideTable);
-        world()->setSelfPoint(Vec2(300, 300));
+        world()->setOwnCityPoint(Vec2(300, 300));
         data()->playerInfo.setAllianceId("al-1");
         HVRServerListInfo kingdom;
         kingdom.id = 1;

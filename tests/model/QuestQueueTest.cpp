@@ -170,11 +170,11 @@ TEST_F(QuestQueueTest, QueueTimesAndHelpFlag) {
     EXPECT_DOUBLE_EQ(queue.endTime, 0);
     EXPECT_DOUBLE_EQ(queue.startTime, 5 + 8 * 3600);
     EXPECT_DOUBLE_EQ(queue.updateTime, 9 + 8 * 3600);
-    EXPECT_FALSE(queue.canHelp);
+    EXPECT_FALSE(queue.canAskHelp);
 
-    EXPECT_TRUE(HVRQueueInfo(makeDict({{"isHelped", "0"}})).canHelp);
+    EXPECT_TRUE(HVRQueueInfo(makeDict({{"isHelped", "0"}})).canAskHelp);
     HVRQueueInfo unhelped(makeDict({{"endTime", "-4000"}, {"startTime", "999"}}));
-    EXPECT_FALSE(unhelped.canHelp);
+    EXPECT_FALSE(unhelped.canAskHelp);
     EXPECT_DOUBLE_EQ(unhelped.endTime, 0);
     EXPECT_DOUBLE_EQ(unhelped.startTime, 0);
 }
@@ -214,7 +214,7 @@ TEST_F(QuestQueueTest, QueueCopiesAndClocks) {
     EXPECT_EQ(copy.qid, queue.qid);
     EXPECT_EQ(copy.type, 1);
     EXPECT_EQ(copy.itemId, 107001);
-    EXPECT_TRUE(copy.canHelp);
+    EXPECT_TRUE(copy.canAskHelp);
     EXPECT_DOUBLE_EQ(copy.endTime, queue.endTime);
     EXPECT_DOUBLE_EQ(copy.updateTime, queue.updateTime);
     EXPECT_DOUBLE_EQ(copy.startTime, queue.startTime);
@@ -302,7 +302,7 @@ TEST_F(QuestQueueTest, BadValuesGiveDefaults) {
             EXPECT_EQ(rewardTypes(info).size(), 0u);
             EXPECT_EQ(queue.qid, 1000 + 100);  // qid 0 of type 0
             EXPECT_EQ(queue.getKey(), "");
-            EXPECT_FALSE(queue.canHelp);
+            EXPECT_FALSE(queue.canAskHelp);
             EXPECT_EQ(HVRGlobalData::shared()->resources.silver, 0);
         }
         if (isHuge(kind)) {

@@ -191,7 +191,7 @@ TEST_F(CityFeaturesRoadTest, TheInstallReportsReachTheirEndpointsSignedAndScramb
     EXPECT_EQ(queryValue(query, "app_type"), "IOS");
     EXPECT_EQ(queryValue(query, "advertiser_id"), "adv9");
     const std::vector<unsigned char> scrambled = HVRDevice::base64DEcode(percentDecode(queryValue(query, "v")));
-    const std::string plain = HVRBuildingScene::simpleXor(std::string(scrambled.begin(), scrambled.end()), "scramble-key-016");
+    const std::string plain = HVRBuildingScene::simple_xor(std::string(scrambled.begin(), scrambled.end()), "scramble-key-016");
     const std::string url = host + "/conv/app/app9/conv?muid=" + hash + "&conv_time=" + seconds;
     const std::string sign = HVRCommonUtils::md5Hex("sign-key-0013&GET&" + HVRBuildingScene::UrlEncode(url));
     EXPECT_EQ(plain, "muid=" + hash + "&conv_time=" + seconds + "&sign=" + sign);

@@ -49,7 +49,7 @@ protected:
         HVRClock::setDeviceTime(kNow);
         HVRGlobalData::shared()->setWorldTime(kNow, 0);
         // The city stands on the map (a negative x would show its crash view over it).
-        HVRWorldController::getInstance()->setSelfPoint(engine::Vec2(600, 600));
+        HVRWorldController::getInstance()->setOwnCityPoint(engine::Vec2(600, 600));
     }
     void TearDown() override {
         HVRClock::useSystemClock();

@@ -42,10 +42,10 @@ protected:
             army.load = 1;
             army.speed = 100;
         }
-        world()->setSelfPoint(Vec2(10, 20));
+        world()->setOwnCityPoint(Vec2(10, 20));
         world()->cityTable.clear();
         world()->marchs.clear();
-        world()->stamina = 50;
+        world()->staminaValue = 50;
     }
     void TearDown() override {
         HVRDialogController::getInstance()->removeAllDialog();
@@ -184,7 +184,7 @@ TEST_F(MarchSendRoadTest, ADirectMarchThatTimesOutKeepsTheDialogAndTheStamina) {
     timeOut("world.march");
     server.setSilent("world.march", false);
     EXPECT_TRUE(isOpen(dialog.get()));
-    EXPECT_EQ(world()->stamina, 50);
+    EXPECT_EQ(world()->staminaValue, 50);
     EXPECT_TRUE(dialog->getMarchButton()->isEnabled());
 }
 
@@ -198,7 +198,7 @@ TEST_F(MarchSendRoadTest, ADirectMarchRefusedByTheServerGivesTheButtonBack) {
     ASSERT_TRUE(pumpUntil([&] { return dialog->getMarchButton()->isEnabled(); }));
     server.useScriptedError("world.march", false);
     EXPECT_TRUE(isOpen(dialog.get()));
-    EXPECT_EQ(world()->stamina, 50);
+    EXPECT_EQ(world()->staminaValue, 50);
 }
 
 }  // namespace

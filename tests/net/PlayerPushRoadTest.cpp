@@ -217,7 +217,7 @@ TEST_F(PlayerPushRoadTest, PictureVersionOffersAndBadPushes) {
 
     // Pushes without "params", with values of the wrong kind, or for someone else change nothing.
     const int exp = data()->playerInfo.exp;
-    const int stamina = HVRWorldController::getInstance()->stamina;
+    const int stamina = HVRWorldController::getInstance()->staminaValue;
     ASSERT_TRUE(pushAll({
         {{"cmd", "push.user.update"}},
         {{"cmd", "push.user.update"}, {"params", "level 9"}},
@@ -234,7 +234,7 @@ TEST_F(PlayerPushRoadTest, PictureVersionOffersAndBadPushes) {
     EXPECT_EQ(data()->playerInfo.gold, 0);
     EXPECT_EQ(data()->playerInfo.picVer, 3000001);
     EXPECT_EQ(data()->resources.wood, 100);
-    EXPECT_EQ(HVRWorldController::getInstance()->stamina, stamina);
+    EXPECT_EQ(HVRWorldController::getInstance()->staminaValue, stamina);
     EXPECT_EQ(UserDefault::getInstance()->getIntegerForKey("email_Confirm", 0), 0);
 
     // The payment and the e-mail binding with their parameters.
@@ -244,7 +244,7 @@ TEST_F(PlayerPushRoadTest, PictureVersionOffersAndBadPushes) {
     EXPECT_EQ(data()->playerInfo.gold, 300);
     EXPECT_EQ(data()->playerInfo.payTotal, 999);
     EXPECT_EQ(UserDefault::getInstance()->getIntegerForKey("email_Confirm", 0), 1);
-    EXPECT_EQ(HVRWorldController::getInstance()->stamina, 12);
+    EXPECT_EQ(HVRWorldController::getInstance()->staminaValue, 12);
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ protected:
         for (const json& message : messages) server.push(message);
         const int marker = 1000 + ++m_marker;
         server.push({{"cmd", "push.stamina.rollback"}, {"params", {{"stamina", marker}}}});
-        return pumpUntil([&] { return world()->stamina == marker; });
+        return pumpUntil([&] { return world()->staminaValue == marker; });
     }
     static json teleport(int type, uint32_t index, const std::string& owner) {
         return {{"cmd", "push.world.mv"}, {"params", {{"t", type}, {"i", index}, {"o", owner}, {"l", 9}}}};

@@ -142,7 +142,7 @@ TEST_F(WorldMarchRoadTest, ARefusalShowsItsTextAndGivesBackWhatTheSenderTook) {
         SCOPED_TRACE(c.name);
         HVRDialogController::getInstance()->removeAllDialog();
         step();
-        HVRWorldController::getInstance()->stamina = 40;
+        HVRWorldController::getInstance()->staminaValue = 40;
         const int postsBefore = posted(notice::kCurrentStamine);
         server.setReply(c.check ? "world.march.check" : "world.march", c.reply);
         HVRSafeObject<ResultRecorder> log(new ResultRecorder());
@@ -158,7 +158,7 @@ TEST_F(WorldMarchRoadTest, ARefusalShowsItsTextAndGivesBackWhatTheSenderTook) {
             command = march;
         }
         ASSERT_TRUE(sendAndWait(command, log.get()));
-        EXPECT_EQ(HVRWorldController::getInstance()->stamina, 40 + c.taken);
+        EXPECT_EQ(HVRWorldController::getInstance()->staminaValue, 40 + c.taken);
         EXPECT_EQ(posted(notice::kCurrentStamine) - postsBefore, c.taken > 0 ? 1 : 0);
         EXPECT_EQ(shownNotice(), c.notice);
         if (c.callbackCode < 0) {
@@ -187,7 +187,7 @@ TEST_F(WorldMarchRoadTest, AnUnansweredRequestFailsAfterTheTimeOutAndChangesNoSt
     for (const char* name : {"world.march.check", "world.march"}) {
         SCOPED_TRACE(name);
         server.setSilent(name, true);
-        HVRWorldController::getInstance()->stamina = 40;
+        HVRWorldController::getInstance()->staminaValue = 40;
         HVRSafeObject<ResultRecorder> log(new ResultRecorder());
         log->release();
         CommandBase* command = std::string(name) == "world.march.check"
@@ -201,7 +201,7 @@ TEST_F(WorldMarchRoadTest, AnUnansweredRequestFailsAfterTheTimeOutAndChangesNoSt
         HVRClock::advanceMonotonic(61);
         ASSERT_TRUE(pumpUntil([&] { return !log->codes.empty(); }));
         EXPECT_EQ(log->codes[0], NetResult::kTimeout);
-        EXPECT_EQ(HVRWorldController::getInstance()->stamina, 40);
+        EXPECT_EQ(HVRWorldController::getInstance()->staminaValue, 40);
         server.setSilent(name, false);
     }
 }

@@ -95,7 +95,7 @@ TEST_F(WorldRoadTest, EveryWorldCommandMeetsItsScriptedReplyAndError) {
     }
     // The scripted replies land where they belong.
     EXPECT_EQ(HVRWorldController::getInstance()->serverList.size(), 2u);
-    EXPECT_EQ(HVRWorldController::getInstance()->activities.count(WORLD_ACT_THRONE), 1u);
+    EXPECT_EQ(HVRWorldController::getInstance()->activityTable.count(WORLD_ACT_THRONE), 1u);
 }
 
 TEST_F(WorldRoadTest, UnansweredTimeUpListsStopAfterThree) {

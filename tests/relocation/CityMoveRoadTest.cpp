@@ -89,7 +89,7 @@ TEST_F(CityMoveRoadTest, AConfirmedMoveStoresTheOwnPointAndCentresTheMap) {
     EXPECT_EQ(sent[0]["params"]["point"], 723605);
     EXPECT_EQ(sent[0]["params"]["itemUUid"], "uu-2");
     EXPECT_EQ(sent[0]["params"]["mailId"], "mail-9");
-    EXPECT_EQ(world()->getSelfPoint(), world()->getPointByIndex(723605));
+    EXPECT_EQ(world()->getOwnCityPoint(), world()->getPointByIndex(723605));
     EXPECT_EQ(scene()->gotoPoint(), world()->getPointByIndex(723605));
 }
 

@@ -157,7 +157,7 @@ TEST_F(PlacementDialogTest, GoldPaysTheMoveWithTheInvitationMail) {
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0]["params"]["point"], index);
     EXPECT_EQ(sent[0]["params"]["mailId"], "mail-4");
-    EXPECT_EQ(world()->getSelfPoint(), world()->getPointByIndex(static_cast<int>(index)));
+    EXPECT_EQ(world()->getOwnCityPoint(), world()->getPointByIndex(static_cast<int>(index)));
 }
 
 TEST_F(PlacementDialogTest, TheNewPlayerAreaHoldsLowLevelsBackAtHomeAndAbroad) {

@@ -208,7 +208,7 @@ TEST_F(ResourceItemsTest, TheNeededAmountPresetsTheCountsOnlyOnTheOpeningTab) {
 
 TEST_F(ResourceItemsTest, AStaminaItemAtFullStaminaIsRefusedBeforeAnythingIsSent) {
     data()->worldConfig.monsterCount = 100;
-    HVRWorldController::getInstance()->stamina = 100;
+    HVRWorldController::getInstance()->staminaValue = 100;
     data()->playerInfo.gold = 1000;
     resourceItem(kStaminaItem, 13, 10, 1, 10);
     HVRUseResToolDlg* dialog = open(13);
@@ -223,7 +223,7 @@ TEST_F(ResourceItemsTest, AStaminaItemAtFullStaminaIsRefusedBeforeAnythingIsSent
     EXPECT_EQ(queued("item.use") + queued("item.buy"), 0);
     EXPECT_EQ(tools()->getToolInfoById(kStaminaItem)->getCNT(), 1);
     // One short of full: the single unit goes to the server.
-    HVRWorldController::getInstance()->stamina = 99;
+    HVRWorldController::getInstance()->staminaValue = 99;
     cell->onClickUseBtn();
     EXPECT_EQ(queued("item.use"), 1);
     EXPECT_TRUE(cell->isWaiting());

@@ -152,7 +152,7 @@ TEST_F(MonsterAndBossRoadTest, TheBossButtonSendsAPlayerWithoutAllianceToTheList
                           Case{"stamina equal to the cost", true, 10, false, "", ""}}) {
         SCOPED_TRACE(c.name);
         data()->playerInfo.setAllianceId(c.inAlliance ? "al-7" : "");
-        world->stamina = c.stamina;
+        world->staminaValue = c.stamina;
         HVRWorldCityInfo tile = bossTile(kBossMain, 10, 10);
         HVRActBossDlg* dialog = HVRActBossDlg::create(tile);
         HVRDialogController::getInstance()->addDialog(dialog, false, true);

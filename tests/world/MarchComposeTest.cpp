@@ -50,7 +50,7 @@ protected:
         data()->effects[55] = 4;       // march slots to spare
         HVRTroopsController::purgeData();
         setCap(100);
-        world()->setSelfPoint(Vec2(10, 20));
+        world()->setOwnCityPoint(Vec2(10, 20));
         log.observe(notice::kGuideIndexChange);
     }
     void TearDown() override {

@@ -29,7 +29,7 @@ protected:
         WorldTest::SetUp();
         loadLocalTables("108867=At most {1} marches at once\n", nullptr);
         data()->playerInfo.name = "Me";
-        world()->setSelfPoint(Vec2(10, 20));
+        world()->setOwnCityPoint(Vec2(10, 20));
     }
     void enterWorld() {
         HVRSceneController::getInstance()->gotoScene(HVRSceneController::kWorldSceneId, false, true, -1);
@@ -96,7 +96,7 @@ TEST_F(MarchDialogsTest, TheMarchDialogOpensUntilEveryMarchSlotIsInUse) {
 
 TEST_F(MarchDialogsTest, TheMarchDialogTakesItsArgumentsUnchanged) {
     // The values the callers pass that an int would not carry, and a player without a city.
-    world()->setSelfPoint(Vec2(-1, -1));
+    world()->setOwnCityPoint(Vec2(-1, -1));
     world()->openMarchDeploy(4000000000u, 5, -1, -1, -1, "", 0);
     auto* march = current<HVRMarchDlg>();
     ASSERT_NE(march, nullptr);

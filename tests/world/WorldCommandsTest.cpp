@@ -200,9 +200,9 @@ TEST_F(WorldCommandsTest, StaminaComesBackInTheWorldOnly) {
     data()->worldConfig.monsterDecr = 3;
     data()->worldConfig.bossDecr = 5;
     data()->worldConfig.monsterExpDecr = 7;
-    world()->stamina = 10;
+    world()->staminaValue = 10;
     ASSERT_TRUE(offer(held(new WorldMarchCommand(9, 0, 0, nullptr)), {{"errorCode", "103730"}}));
-    EXPECT_EQ(world()->stamina, 10) << "outside the world nothing is given back";
+    EXPECT_EQ(world()->staminaValue, 10) << "outside the world nothing is given back";
     enterWorld();
     struct Case {
         CommandBase* (*make)();
@@ -226,9 +226,9 @@ TEST_F(WorldCommandsTest, StaminaComesBackInTheWorldOnly) {
                                return static_cast<CommandBase*>(check);
                            }, "103730", 7}};
     for (const Case& c : cases) {
-        const int before = world()->stamina;
+        const int before = world()->staminaValue;
         ASSERT_TRUE(offer(held(c.make()), {{"errorCode", c.code}}));
-        EXPECT_EQ(world()->stamina, before + c.back) << c.code;
+        EXPECT_EQ(world()->staminaValue, before + c.back) << c.code;
     }
 }
 
@@ -252,7 +252,7 @@ TEST_F(WorldCommandsTest, ARefusedMarchGivesBackExactlyWhatItsSenderTook) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.check ? "check " : "march ") + c.code + " taken " + std::to_string(c.taken));
-        world()->stamina = 20;
+        world()->staminaValue = 20;
         posts.names.clear();
         CommandBase* command = nullptr;
         if (c.check) {
@@ -267,7 +267,7 @@ TEST_F(WorldCommandsTest, ARefusedMarchGivesBackExactlyWhatItsSenderTook) {
             command = march;
         }
         ASSERT_TRUE(offer(held(command), {{"errorCode", c.code}, {"max", "10"}}));
-        EXPECT_EQ(world()->stamina, 20 + c.taken);
+        EXPECT_EQ(world()->staminaValue, 20 + c.taken);
         EXPECT_EQ(posts.count(notice::kCurrentStamine), c.taken > 0 ? 1 : 0);
         dialogs()->removeAllDialog();
         removeHintCards();
@@ -380,7 +380,7 @@ TEST_F(WorldCommandsTest, CityMoveTakesTheItemWhoseUuidWasSent) {
     EXPECT_EQ(tools->getToolInfoById(200002)->getCNT(), 2);
     EXPECT_EQ(tools->getToolInfoById(200005)->getCNT(), 2) << "not guessed";
     EXPECT_TRUE(HVREnemyInfoController::getInstance()->enemies.empty());
-    EXPECT_EQ(world()->getSelfPoint(), world()->getPointByIndex(1300));
+    EXPECT_EQ(world()->getOwnCityPoint(), world()->getPointByIndex(1300));
     // A random move is the command's on any successful move reply.
     ASSERT_TRUE(offer(held(new WorldCityMoveCommand(0, "u-1")), {{"point", 77}}));
     EXPECT_EQ(tools->getToolInfoById(200001)->getCNT(), 0);

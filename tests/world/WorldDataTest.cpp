@@ -65,13 +65,13 @@ TEST_F(WorldDataTest, StaminaRecoversAndPostsOnChangeOnly) {
     world()->resetStaime(4, world()->getTime());
     EXPECT_EQ(posts.count(notice::kCurrentStamine), 1);
     world()->autoAddStamine();
-    EXPECT_EQ(world()->stamina, 4);
+    EXPECT_EQ(world()->staminaValue, 4);
     advance(300);
     world()->autoAddStamine();
-    EXPECT_EQ(world()->stamina, 9);
+    EXPECT_EQ(world()->staminaValue, 9);
     advance(300);
     world()->autoAddStamine();
-    EXPECT_EQ(world()->stamina, 12) << "capped at the maximum";
+    EXPECT_EQ(world()->staminaValue, 12) << "capped at the maximum";
     const int postsAtFull = posts.count(notice::kCurrentStamine);
     for (int frame = 0; frame < 5; ++frame) {
         advance(1);
@@ -81,14 +81,14 @@ TEST_F(WorldDataTest, StaminaRecoversAndPostsOnChangeOnly) {
     EXPECT_DOUBLE_EQ(world()->lastStaminaTime, world()->getTime()) << "the clock follows the server's";
     // Nothing before the login data gave a stamina time.
     world()->lastStaminaTime = -1;
-    world()->stamina = 0;
+    world()->staminaValue = 0;
     advance(1000);
     world()->autoAddStamine();
-    EXPECT_EQ(world()->stamina, 0);
+    EXPECT_EQ(world()->staminaValue, 0);
 }
 
 TEST_F(WorldDataTest, TheFirstUseStateComesBackWithInitCityInfo) {
-    EXPECT_EQ(world()->stamina, -1) << "no stamina before the login data";
+    EXPECT_EQ(world()->staminaValue, -1) << "no stamina before the login data";
     EXPECT_TRUE(Director::getInstance()->getScheduler()->isScheduled("HVRWorldController::update", world()));
     world()->resetStaime(7, world()->getTime());
     world()->cityTable[5].cityType = WORLD_CITY_RESOURCE;
@@ -97,7 +97,7 @@ TEST_F(WorldDataTest, TheFirstUseStateComesBackWithInitCityInfo) {
     world()->marchTargetKind = 2;
     world()->getMarchTag();
     world()->initCityInfo();
-    EXPECT_EQ(world()->stamina, -1);
+    EXPECT_EQ(world()->staminaValue, -1);
     EXPECT_EQ(world()->lastStaminaTime, -1);
     EXPECT_TRUE(world()->cityTable.empty());
     EXPECT_FALSE(world()->timeSynced);
@@ -147,12 +147,12 @@ TEST_F(WorldDataTest, ActivityStatesAndTheirNotices) {
         EXPECT_EQ(world()->getKingActivityState(c.opt * 1000, c.st * 1000, c.et * 1000), c.state) << c.opt;
     // First seen running: no notice; its record starts at state 0 and the tick gives it its state.
     world()->updateWorldActivityTime(WORLD_ACT_THRONE, s - 10, s - 5, s + 5);
-    EXPECT_EQ(world()->activities.at(WORLD_ACT_THRONE).state, WORLD_ACTIVITY_NONE);
+    EXPECT_EQ(world()->activityTable.at(WORLD_ACT_THRONE).state, WORLD_ACTIVITY_NONE);
     step();
-    EXPECT_EQ(world()->activities.at(WORLD_ACT_THRONE).state, WORLD_ACTIVITY_RUNNING);
+    EXPECT_EQ(world()->activityTable.at(WORLD_ACT_THRONE).state, WORLD_ACTIVITY_RUNNING);
     EXPECT_TRUE(said.empty());
     world()->updateWorldActivityTime(WORLD_ACT_THRONE, s - 10, s + 50, s + 60);
-    EXPECT_EQ(world()->activities.at(WORLD_ACT_THRONE).state, WORLD_ACTIVITY_OPEN);
+    EXPECT_EQ(world()->activityTable.at(WORLD_ACT_THRONE).state, WORLD_ACTIVITY_OPEN);
     step();
     EXPECT_TRUE(said.empty());
     advance(55);
@@ -163,14 +163,14 @@ TEST_F(WorldDataTest, ActivityStatesAndTheirNotices) {
     command->release();
     ASSERT_TRUE(command->handleRecieve(makeReply(
         {{"cmd", "act.ls"}, {"params", {{"act", json::array({{{"t", 8}, {"opt", s}, {"st", s + 1}, {"et", s + 2}}})}}}})));
-    EXPECT_DOUBLE_EQ(world()->activities.at(WORLD_ACT_KING_BUILD_2).startTime, (s + 1) * 1000);
+    EXPECT_DOUBLE_EQ(world()->activityTable.at(WORLD_ACT_KING_BUILD_2).startTime, (s + 1) * 1000);
     // An activity the client does not know keeps no record.
-    const size_t known = world()->activities.size();
+    const size_t known = world()->activityTable.size();
     HVRSafeObject<WorldActivityGetCommand> another(new WorldActivityGetCommand());
     another->release();
     ASSERT_TRUE(another->handleRecieve(makeReply(
         {{"cmd", "act.ls"}, {"params", {{"act", json::array({{{"t", 5}, {"opt", s}}, {{"t", 11}, {"opt", s}}})}}}})));
-    EXPECT_EQ(world()->activities.size(), known);
+    EXPECT_EQ(world()->activityTable.size(), known);
 }
 
 // Field monster stages 1..6 by "difficulty_rate" 0.5, 1, 1.5, 2, 3, 5, with their colours and texts.

@@ -215,12 +215,12 @@ TEST_F(WorldMapTest, ThroneOnTheHomeServerFeedsItsActivity) {
     data()->playerInfo.viewServerId = 3;
     const int64_t s = static_cast<int64_t>(world()->getTime() / 1000);
     ASSERT_TRUE(world()->applyTile({{"i", 40}, {"t", 10}, {"opt", s - 100}, {"st", s - 10}, {"et", s + 100}}, false));
-    ASSERT_EQ(world()->activities.count(WORLD_ACT_THRONE), 1u);
-    EXPECT_DOUBLE_EQ(world()->activities.at(WORLD_ACT_THRONE).endTime, (s + 100) * 1000.0);
+    ASSERT_EQ(world()->activityTable.count(WORLD_ACT_THRONE), 1u);
+    EXPECT_DOUBLE_EQ(world()->activityTable.at(WORLD_ACT_THRONE).endTime, (s + 100) * 1000.0);
     EXPECT_EQ(world()->cityTable.at(40).thronePicture, "301");
     data()->playerInfo.viewServerId = 4;
     ASSERT_TRUE(world()->applyTile({{"i", 41}, {"t", 22}, {"opt", s}}, false));
-    EXPECT_EQ(world()->activities.count(WORLD_ACT_KING_BUILD_2), 0u);
+    EXPECT_EQ(world()->activityTable.count(WORLD_ACT_KING_BUILD_2), 0u);
     EXPECT_EQ(world()->cityTable.at(41).getWorldActType(), 8);
 }
 

@@ -232,7 +232,7 @@ protected:
         WorldTest::SetUp();
         data()->playerInfo.uid = "u-1";
         data()->playerInfo.serverId = data()->playerInfo.viewServerId = 3;
-        world()->setSelfPoint(Vec2(600, 600));
+        world()->setOwnCityPoint(Vec2(600, 600));
     }
     void TearDown() override {
         if (m_scene) m_scene->removeFromParent();

@@ -19,7 +19,7 @@ protected:
         player.uid = "u-1";
         player.serverId = 3;
         player.viewServerId = 3;
-        world()->setSelfPoint(engine::Vec2(600, 600));
+        world()->setOwnCityPoint(engine::Vec2(600, 600));
         worldScene = HVRWorldScene::create(engine::Vec2(600, 600));
         ASSERT_NE(worldScene, nullptr);
         scene()->addChild(worldScene);

@@ -341,7 +341,7 @@ TEST_F(WorldTileDrawingTest, ActivityBuildingsCountDownByState) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        WorldActivityRecord& activity = world()->activities[WORLD_ACT_THRONE];
+        WorldActivityRecord& activity = world()->activityTable[WORLD_ACT_THRONE];
         activity.openTime = c.open == 0 ? 0 : now + c.open;
         activity.startTime = now + c.start;
         activity.endTime = now + c.end;

@@ -71,7 +71,7 @@ TEST_F(AllianceAreaRoadTest, AFortIsBuiltThenRemovedAndTheAreaAskedForAgain) {
 }
 
 TEST_F(AllianceAreaRoadTest, ACrashedCityIsRebuiltByTheServerWhileTheWorldIsShown) {
-    world()->setSelfPoint(Vec2(300, 300));
+    world()->setOwnCityPoint(Vec2(300, 300));
     server.push(message("push.world.user.crash", json::object()));
     server.push(message("push.world.user.crash", json::object()));
     ASSERT_TRUE(pumpUntilDelivered([] { return HVRCityCrashView::shown() != nullptr; }));
@@ -80,7 +80,7 @@ TEST_F(AllianceAreaRoadTest, ACrashedCityIsRebuiltByTheServerWhileTheWorldIsShow
     for (Node* child : Director::getInstance()->getRunningScene()->getChildren())
         views += dynamic_cast<HVRCityCrashView*>(child) != nullptr;
     EXPECT_EQ(views, 1u);
-    EXPECT_EQ(world()->getSelfPoint(), Vec2(-1, -1));
+    EXPECT_EQ(world()->getOwnCityPoint(), Vec2(-1, -1));
 
     // A reply without a place is a refusal: the button comes back, the view stays.
     server.setReply("world.user.rcr", {{"cityDefValue", "5"}});
@@ -92,7 +92,7 @@ TEST_F(AllianceAreaRoadTest, ACrashedCityIsRebuiltByTheServerWhileTheWorldIsShow
     server.setReply("world.user.rcr", {{"point", "120611"}, {"cityDefValue", "900"}});
     view->onClickButtonRebuild(nullptr, Control::EventType::TOUCH_UP_INSIDE);
     ASSERT_TRUE(pumpUntilDelivered([] { return HVRCityCrashView::shown() == nullptr; }));
-    EXPECT_EQ(world()->getSelfPoint(), Vec2(510, 100));
+    EXPECT_EQ(world()->getOwnCityPoint(), Vec2(510, 100));
     EXPECT_EQ(scene()->gotoPoint(), Vec2(510, 100));
     EXPECT_EQ(data()->cityDefValue, 900);
     EXPECT_EQ(HVRSceneController::getInstance()->getCurrentSceneId(), HVRSceneController::kWorldSceneId);

@@ -47,11 +47,11 @@ protected:
 };
 
 TEST_F(CityCrashViewTest, CrashPushesShowOneViewAndTakeTheCitysPlace) {
-    world()->setSelfPoint(Vec2(300, 300));
+    world()->setOwnCityPoint(Vec2(300, 300));
     crashPush();
     crashPush();
     EXPECT_EQ(crashViews(), 1u);
-    EXPECT_EQ(world()->getSelfPoint(), Vec2(-1, -1));
+    EXPECT_EQ(world()->getOwnCityPoint(), Vec2(-1, -1));
     ASSERT_NE(view(), nullptr);
     ASSERT_NE(view()->getRebuildButton(), nullptr);
     EXPECT_EQ(view()->getRebuildButton()->getTitleForState(Control::State::NORMAL), "Rebuild");
@@ -64,7 +64,7 @@ TEST_F(CityCrashViewTest, RebuildFromTheCityGoesToTheWorldAtTheNewCity) {
     ASSERT_NE(shown, nullptr);
     shown->onRebuildCallback(success({{"point", kNewCity}, {"cityDefValue", 900}, {"lastCityDefTime", "1700000000000"}}));
     EXPECT_EQ(crashViews(), 0u);
-    EXPECT_EQ(world()->getSelfPoint(), Vec2(510, 100));
+    EXPECT_EQ(world()->getOwnCityPoint(), Vec2(510, 100));
     EXPECT_EQ(data()->cityDefValue, 900);
     EXPECT_DOUBLE_EQ(data()->lastCityDefTime, 1700000000000.0);
     EXPECT_EQ(data()->gridType, 2);
@@ -115,7 +115,7 @@ TEST_F(CityCrashViewTest, RefusalsKeepTheViewWithItsButtonBack) {
         EXPECT_TRUE(shown->getRebuildButton()->isEnabled()) << c.name;
         EXPECT_EQ(view(), shown) << c.name;
         EXPECT_EQ(shownMessage(), c.notice) << c.name;
-        EXPECT_EQ(world()->getSelfPoint(), Vec2(-1, -1)) << c.name;
+        EXPECT_EQ(world()->getOwnCityPoint(), Vec2(-1, -1)) << c.name;
         dialogs()->removeAllDialog();
     }
     EXPECT_EQ(waitingNames(), std::vector<std::string>(6, "world.user.rcr"));

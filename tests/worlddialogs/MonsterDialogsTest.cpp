@@ -198,7 +198,7 @@ TEST_F(MonsterDialogsTest, AttackingAWildMonsterNeedsStamina) {
     tile.cityType = WORLD_CITY_FIELD_MONSTER;
     tile.monsterId = "500012";
     data()->worldConfig.monsterDecr = 10;
-    world()->stamina = 9;
+    world()->staminaValue = 9;
     HVRWildMonsterDlg* dialog = HVRWildMonsterDlg::create(tile);
     ASSERT_TRUE(show(dialog));
     dialog->onAttackButton(nullptr, Control::EventType::TOUCH_UP_INSIDE);
@@ -206,7 +206,7 @@ TEST_F(MonsterDialogsTest, AttackingAWildMonsterNeedsStamina) {
     EXPECT_EQ(shownHintText(), "Too tired");
     EXPECT_EQ(marchDialog(), nullptr);
     EXPECT_TRUE(shown(dialog));
-    world()->stamina = 10;
+    world()->staminaValue = 10;
     dialog->onAttackButton(nullptr, Control::EventType::TOUCH_UP_INSIDE);
     step();
     HVRMarchDlg* march = marchDialog();

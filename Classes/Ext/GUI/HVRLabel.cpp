@@ -9,8 +9,8 @@
 
 using namespace engine;
 
-bool HVRLabel::s_useBMFont = true;
-bool HVRLabel::s_useRichFont = false;
+bool HVRLabel::m_useBMFont = true;
+bool HVRLabel::m_useRichFont = false;
 
 // --- rich renderer ---
 
@@ -47,8 +47,8 @@ bool HVRLabel::canUseRich(const std::string& languageCode) { return languageCode
 
 void HVRLabel::initFont() {
     const std::string code = HVRLocalController::shared()->getLanguageFileName();
-    s_useBMFont = canBeSupportedWithBmpFont(code);
-    s_useRichFont = canUseRich(code);
+    m_useBMFont = canBeSupportedWithBmpFont(code);
+    m_useRichFont = canUseRich(code);
 }
 
 // --- factories ---
@@ -63,11 +63,11 @@ HVRLabel* HVRLabel::create(const std::string& text, const std::string& fntFile, 
     // A text the label would not accept is not shown either.
     const std::string shown = isValidUtf8(text) ? text : std::string();
     Label* renderer = nullptr;
-    if (s_useBMFont) {
+    if (m_useBMFont) {
         label->m_bmFont = HVRLabelBMFont::create(shown, fntFile, width, hAlign, imageOffset);
         label->m_mode = Mode::BMFont;
         renderer = label->m_bmFont;
-    } else if (s_useRichFont) {
+    } else if (m_useRichFont) {
         label->m_rich = RichText::create(shown, width, hAlign);
         label->m_mode = Mode::Rich;
         renderer = label->m_rich;

@@ -68,10 +68,10 @@ public:
     static bool canBeSupportedWithBmpFont(const std::string& languageCode);
     // True when the code begins with "ar".
     static bool canUseRich(const std::string& languageCode);
-    static void enableBmFont(bool enable) { s_useBMFont = enable; }
-    static void enableRichFont(bool enable) { s_useRichFont = enable; }
-    static bool isBmFontEnabled() { return s_useBMFont; }
-    static bool isRichFontEnabled() { return s_useRichFont; }
+    static void enableBmFont(bool enable) { m_useBMFont = enable; }
+    static void enableRichFont(bool enable) { m_useRichFont = enable; }
+    static bool isBmFontEnabled() { return m_useBMFont; }
+    static bool isRichFontEnabled() { return m_useRichFont; }
     // Both switches from the localisation controller's language code.
     static void initFont();
 
@@ -186,8 +186,8 @@ private:
     std::string m_text;
     Mode m_mode = Mode::TTF;
 
-    static bool s_useBMFont;
-    static bool s_useRichFont;
+    static bool m_useBMFont;
+    static bool m_useRichFont;
 };
 
 // The text of a label that may be missing (a layout member left unbound): nothing for null.

@@ -463,9 +463,7 @@ void HVRActBuilding::onBuildDelete() {
             if (sprite && sprite->getParent()) sprite->removeFromParent();
         list->clear();
     }
-    for (auto& walker : m_walkers)
-        if (walker && walker->getParent()) walker->removeFromParent();
-    m_walkers.clear();
+    HVRPerson::deletePersons(m_walkers);
 }
 
 void HVRActBuilding::onPlayUnlock() {

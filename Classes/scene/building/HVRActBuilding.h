@@ -6,6 +6,7 @@
 #include "Engine.h"
 #include "Ext/GUI/HVRAniNode.h"
 #include "Ext/HVRSafeObject.h"
+#include "scene/building/HVRPerson.h"
 
 class HVRLabel;
 
@@ -134,6 +135,9 @@ public:
     engine::Node* getInfoNode() const { return m_infoNode.get(); }
     engine::Node* getNameNode() const { return m_nameNode.get(); }
     const std::vector<HVRSafeObject<engine::Sprite>>& getBatchedSprites() const { return m_batchedSprites; }
+    // A walker of the building, deleted with it.
+    void addPerson(HVRPerson* person) { if (person) m_walkers.emplace_back(person); }
+    const std::vector<HVRSafeObject<HVRPerson>>& getPersons() const { return m_walkers; }
     const std::vector<HVRSafeObject<engine::Sprite>>& getSecondBatchSprites() const { return m_secondSprites; }
     const std::vector<HVRSafeObject<engine::Sprite>>& getColorSprites() const { return m_sprColors; }
     const std::vector<HVRSafeObject<engine::ParticleBatchNode>>& getParticleBatches() const {
@@ -247,7 +251,7 @@ private:
     engine::Node* m_parentNode = nullptr;  ///< plain, as the layers
     std::vector<HVRSafeObject<engine::Sprite>> m_batchedSprites;
     std::vector<HVRSafeObject<engine::Sprite>> m_secondSprites;
-    std::vector<HVRSafeObject<engine::Node>> m_walkers;
+    std::vector<HVRSafeObject<HVRPerson>> m_walkers;
     HVRSafeObject<HVRLabel> m_speechLabel;
     HVRSafeObject<HVRLabel> m_timeLabel;
     HVRSafeObject<engine::Scale9Sprite> m_progressBar;

@@ -151,6 +151,7 @@ bool HVRBuilding::initFunBuild(int key, Layer* namePlateLayer, SpriteBatchNode* 
     m_extraNode = Node::create();
     m_batchedSprites.clear();
     m_blendSprites.clear();
+    m_persons.clear();
 
     if (isFreePosition()) {
         initFreePosition(key);
@@ -493,6 +494,7 @@ bool HVRBuilding::initTmpBuild(int itemId, int x, int y, SpriteBatchNode* positi
                                int zIndex, SpriteBatchNode* blendBatch) {
     m_batchedSprites.clear();
     m_blendSprites.clear();
+    m_persons.clear();
     m_buildKey = itemId;
     m_cityMode = s_cityMode;
     m_placed = true;
@@ -585,6 +587,7 @@ void HVRBuilding::onBuildDelete() {
     removeTips();
     if (m_namePlate) m_namePlate->removeFromParent();
     removeSprites(m_batchedSprites);
+    HVRPerson::deletePersons(m_persons);
     removeSprites(m_blendSprites);
     hideTmpBuild();
     detachTimedProduction();

@@ -8,6 +8,7 @@
 #include "Ext/HVRSafeObject.h"
 #include "controller/HVRTimedNodes.h"
 #include "scene/building/HVRBuildingState.h"
+#include "scene/building/HVRPerson.h"
 
 class HVRBuildCCB;
 class HVRBuildingGuide;
@@ -396,6 +397,9 @@ public:
     engine::Scale9Sprite* getNamePlate() const { return m_namePlate.get(); }
     const std::vector<HVRSafeObject<engine::Sprite>>& getLevelDigits() const { return m_lvDigits; }
     const std::vector<HVRSafeObject<engine::Sprite>>& getBatchedSprites() const { return m_batchedSprites; }
+    // A walker of the building, deleted with it.
+    void addPerson(HVRPerson* person) { if (person) m_persons.emplace_back(person); }
+    const std::vector<HVRSafeObject<HVRPerson>>& getPersons() const { return m_persons; }
     engine::Node* getUpperNode() const { return m_upperNode.get(); }
     engine::Node* getParticleNode() const { return m_particleNode.get(); }
     // The layout's "m_particle_buttom": a timed building's period glow goes there.
@@ -460,6 +464,7 @@ private:
     std::vector<HVRSafeObject<engine::Sprite>> m_sprColors;       ///< layout "m_sprColo..." parts
     std::vector<HVRSafeObject<engine::Sprite>> m_batchedSprites;  ///< in the position, tile or effect batch
     std::vector<HVRSafeObject<engine::Sprite>> m_blendSprites;    ///< in the blend batch
+    std::vector<HVRSafeObject<HVRPerson>> m_persons;              ///< the building's walkers
     std::vector<HVRSafeObject<engine::Sprite>> m_lvDigits;
     std::vector<std::string> m_particlesShown;
 

@@ -211,7 +211,7 @@ bool HVRBuildingScene::initScene(int sceneId) {
                          .count();
     m_ambienceCounter = 60 + static_cast<int>(now % 60);
     if (!HVRGlobalData::shared()->xmlDownloaded) scheduleOnce([this](float dt) { downloadXML(dt); }, 3.0f, kDownloadKey);
-    if (HVRWorldController::getInstance()->getSelfPoint().x < 0) {
+    if (HVRWorldController::getInstance()->getOwnCityPoint().x < 0) {
         m_crashView = HVRCityCrashView::showOnce();
     }
     makeHeroes();

@@ -1050,7 +1050,7 @@ public:
     bool trackTencent();
     // The last report's address (empty when none was sent).
     const std::string& lastTrackUrl() const { return m_lastTrackUrl; }
-    static std::string simpleXor(const std::string& text, const std::string& key);
+    static std::string simple_xor(const std::string& text, const std::string& key);
     static std::string UrlEncode(const std::string& text);
     // The next-day reward's troops: a sign on the screen, the camera to the force's gate, nine
     // soldiers marching in on the map layer (z 1501) and spreading out.

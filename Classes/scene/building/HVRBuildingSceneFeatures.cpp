@@ -261,7 +261,7 @@ void HVRBuildingScene::timerCompForPlay(float) {
 
 // --- advertising conversion reports ---
 
-std::string HVRBuildingScene::simpleXor(const std::string& text, const std::string& key) {
+std::string HVRBuildingScene::simple_xor(const std::string& text, const std::string& key) {
     if (text.empty() || key.empty()) return "";
     std::string out(text.size(), '\0');
     for (size_t i = 0; i < text.size(); ++i) out[i] = static_cast<char>(text[i] ^ key[i % key.size()]);
@@ -314,7 +314,7 @@ bool HVRBuildingScene::trackTencent() {
     const std::string plain = base + "?muid=" + muid + "&conv_time=" + seconds;
     const std::string sign = HVRCommonUtils::md5Hex(signKey + "&GET&" + UrlEncode(plain));
     const std::string query = "muid=" + muid + "&conv_time=" + seconds + "&sign=" + sign;
-    const std::string scrambled = simpleXor(query, xorKey);
+    const std::string scrambled = simple_xor(query, xorKey);
     const std::string v = HVRDevice::base64Encode(std::vector<unsigned char>(scrambled.begin(), scrambled.end()));
     const std::string url = base + "?v=" + UrlEncode(v) + "&conv_type=MOBILEAPP_ACTIVITE&app_type=IOS&advertiser_id=" +
                             HVRSettings::get("tencentAdvertiserId");

@@ -107,7 +107,7 @@ bool HVRBuildingScene::isDialogOpen() const { return HVRDialogController::getIns
 void HVRBuildingScene::startGuide(float) {
     noteLater("startGuide");
     setUnMoveScence(false);
-    if (HVRWorldController::getInstance()->getSelfPoint().x < 0) return;
+    if (HVRWorldController::getInstance()->getOwnCityPoint().x < 0) return;
     HVRGuideController* guide = HVRGuideController::share();
     guide->start();
     const bool own = m_sceneId == 1;

@@ -358,7 +358,7 @@ void HVRBuildingState::onEnterFrame(float) {
             }
         }
     }
-    if (!queue->canHelp && isShown(kHelp)) setShown(kHelp, false);
+    if (!queue->canAskHelp && isShown(kHelp)) setShown(kHelp, false);
     if (m_leftTime < 1) {
         if (m_upNode) m_upNode->setVisible(false);
         if (m_freeTouchNode) m_freeTouchNode->removeAllChildren();
@@ -388,7 +388,7 @@ void HVRBuildingState::checkAllianceHelp() {
     HVRQueueInfo* queue = m_qid != kNoQueue ? HVRQueueController::getInstance()->getQueue(m_qid) : nullptr;
     if (queue && !demolishing) {
         const bool helpable = m_queueType == 0 || m_queueType == 3 || m_queueType == 6 || m_queueType == 11;
-        if (helpable && data->playerInfo.isInAlliance() && queue->canHelp) {
+        if (helpable && data->playerInfo.isInAlliance() && queue->canAskHelp) {
             putIcon(m_helpIconNode.get(), "btn_icon_help.png", 2);
             setShown(kHelp, true);
             onPlayCanRec(kHelp);
@@ -585,7 +585,7 @@ void HVRBuildingState::onHelpBtnClick(Ref*, Control::EventType) {
     } else if (!queue) {
         setShown(kHelp, false);
         alliance->sendHelpAllToServer();
-    } else if (data->playerInfo.isInAlliance() && queue->canHelp) {
+    } else if (data->playerInfo.isInAlliance() && queue->canAskHelp) {
         setShown(kHelp, false);
         alliance->callHelp(m_qid);
         alliance->sendHelpAllToServer();

@@ -185,6 +185,15 @@ void HVRPerson::onPersonDelete() {
     }
 }
 
+void HVRPerson::deletePersons(std::vector<HVRSafeObject<HVRPerson>>& persons) {
+    for (HVRSafeObject<HVRPerson>& person : persons) {
+        if (!person) continue;
+        person->onPersonDelete();
+        person->removeFromParent();
+    }
+    persons.clear();
+}
+
 void HVRPerson::onEnter() { Node::onEnter(); }
 
 void HVRPerson::onExit() {

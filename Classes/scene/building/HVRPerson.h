@@ -42,6 +42,8 @@ public:
 
     // The walker goes: its talk ends, its observers are dropped and its sprites leave the batch.
     void onPersonDelete();
+    // A building's walkers go with it: each is deleted and leaves its parent, the list is emptied.
+    static void deletePersons(std::vector<HVRSafeObject<HVRPerson>>& persons);
 
     engine::Sprite* getFront() const { return m_front.get(); }
     engine::Sprite* getBack() const { return m_back.get(); }

@@ -295,7 +295,7 @@ std::string HVRMarchZombie::getMarchZombieUUID() const { return m_march ? m_marc
 
 bool HVRMarchZombie::isMarchToPlayer() const {
     return m_march && static_cast<uint32_t>(m_march->endPointIndex) ==
-                          HVRWorldController::getIndexByPoint(HVRWorldController::getInstance()->getSelfPoint());
+                          HVRWorldController::getIndexByPoint(HVRWorldController::getInstance()->getOwnCityPoint());
 }
 
 void HVRMarchZombie::walk() {

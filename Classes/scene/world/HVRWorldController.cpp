@@ -60,7 +60,7 @@ void HVRWorldController::initSingleton() { initCityInfo(); }
 
 void HVRWorldController::initCityInfo() {
     purge();
-    stamina = -1;
+    staminaValue = -1;
     lastStaminaTime = -1;
     // No hand-over left for the world scene.
     marchTargetKind = -1;
@@ -74,7 +74,7 @@ void HVRWorldController::initCityInfo() {
     queueRemoved = false;
     holdQueueNotice = false;
     marchHeroId.clear();
-    m_marchTag = 1;
+    m_marchTagCounter = 1;
     timeSynced = false;
     territoryRefresh = territoryInfoRefresh = resourceTerritoryRefresh = allianceWarRefetch = false;
     Director::getInstance()->getScheduler()->schedule([this](float dt) { update(dt); }, this, 0, false,
@@ -240,12 +240,12 @@ float HVRWorldController::getDistance(const HVRWorldCityInfo& a, const HVRWorldC
 }
 
 float HVRWorldController::getDistance(const Vec2& point, bool four, bool nine) const {
-    return getDistance(m_selfPoint, point, true, four, nine);
+    return getDistance(m_ownCityPoint, point, true, four, nine);
 }
 
 float HVRWorldController::getDistance(const HVRWorldCityInfo& tile) const {
     const End to = endOf(*this, tile);
-    return getDistance(m_selfPoint, to.point, true, to.four, to.nine);
+    return getDistance(m_ownCityPoint, to.point, true, to.four, to.nine);
 }
 
 bool HVRWorldController::isSelfThrone(const HVRWorldCityInfo& t) const {
@@ -599,14 +599,14 @@ void HVRWorldController::updateWorldActivityTime(WorldActivityType type, double 
     opt *= 1000;
     st *= 1000;
     et *= 1000;
-    auto it = activities.find(type);
-    if (it == activities.end()) {
+    auto it = activityTable.find(type);
+    if (it == activityTable.end()) {
         WorldActivityRecord record;
         record.openTime = opt;
         record.startTime = st;
         record.endTime = et;
         record.timed = true;
-        activities[type] = record;
+        activityTable[type] = record;
         return;
     }
     it->second.openTime = opt;
@@ -633,18 +633,18 @@ int HVRWorldController::getKingActivityState(double opt, double st, double et) c
 }
 
 int HVRWorldController::getKingActivityStateByType(WorldActivityType type) const {
-    auto it = activities.find(type);
-    if (it == activities.end()) return WORLD_ACTIVITY_NONE;
+    auto it = activityTable.find(type);
+    if (it == activityTable.end()) return WORLD_ACTIVITY_NONE;
     return getKingActivityState(it->second.openTime, it->second.startTime, it->second.endTime);
 }
 
 // --- stamina and monster searches ---
 
-bool HVRWorldController::canAttackMonster() const { return stamina >= HVRGlobalData::shared()->worldConfig.monsterDecr; }
+bool HVRWorldController::canAttackMonster() const { return staminaValue >= HVRGlobalData::shared()->worldConfig.monsterDecr; }
 
 void HVRWorldController::resetStaime(int value, double timeMs) {
-    const bool changed = value != stamina || timeMs != lastStaminaTime;
-    stamina = value;
+    const bool changed = value != staminaValue || timeMs != lastStaminaTime;
+    staminaValue = value;
     lastStaminaTime = timeMs;
     if (changed) post(notice::kCurrentStamine);
 }
@@ -660,16 +660,16 @@ int HVRWorldController::getStatmineIntervalTime() const {
 }
 
 void HVRWorldController::autoAddStamine() {
-    if (stamina == -1 || lastStaminaTime == -1) return;
+    if (staminaValue == -1 || lastStaminaTime == -1) return;
     const int most = HVRGlobalData::shared()->worldConfig.monsterCount;
     const double now = getTime();
     const double step = static_cast<double>(std::max(1, getStatmineIntervalTime())) * 1000.0;
-    if (lastStaminaTime + step <= now && stamina < most) {
+    if (lastStaminaTime + step <= now && staminaValue < most) {
         const int add = std::max(0, HVRGlobalData::shared()->worldConfig.monsterInterval[0]);
-        resetStaime(static_cast<int>(std::min<int64_t>(static_cast<int64_t>(stamina) + add, most)), now);
+        resetStaime(static_cast<int>(std::min<int64_t>(static_cast<int64_t>(staminaValue) + add, most)), now);
     }
     // At full stamina the recovery clock follows the server clock, posting nothing.
-    if (stamina >= most) lastStaminaTime = now;
+    if (staminaValue >= most) lastStaminaTime = now;
 }
 
 void HVRWorldController::addMonsetResearchInfo(Dictionary* d, bool notify) {
@@ -813,8 +813,8 @@ void HVRWorldController::update(float dt) {
     static const int kMuteSlot[] = {0, 1, 2, 4, 3};  // mute flags are kept for 0, 8, 10, 9, 7
     static const int kKinds[] = {0, 22, 24, 21, 23};
     for (int i = 0; i < 5; ++i) {
-        auto found = activities.find(kTypes[i]);
-        if (found == activities.end() || !found->second.timed) continue;
+        auto found = activityTable.find(kTypes[i]);
+        if (found == activityTable.end() || !found->second.timed) continue;
         const int state = getKingActivityStateByType(kTypes[i]);
         const bool changed = state != found->second.state;
         found->second.state = static_cast<WorldActivityState>(state);
@@ -886,7 +886,7 @@ bool HVRWorldController::checkOverTimeMarch(HVRMarchInfo& m, float dt, double no
             if (!(now + dt - 100 > m.endTime)) return false;
             if (!scripted(m.uuid)) {
                 updateTroop(m.uuid);
-                returnHint(m, m_selfPoint);
+                returnHint(m, m_ownCityPoint);
                 HVRSoundController::sharedSound()->playEffects("world_march");
             }
             return true;
@@ -983,16 +983,16 @@ void HVRWorldController::onTroopBack(Ref* result) {
 
 // --- the login data ---
 
-void HVRWorldController::initSelfPoint(const Dictionary* world) {
+void HVRWorldController::initOwnCityPoint(const Dictionary* world) {
     enterMap(0);
     const int point = R::getInt(world, "point");
-    setSelfPoint(point != 0 ? getPointByIndex(point) : Vec2(-1, -1));
+    setOwnCityPoint(point != 0 ? getPointByIndex(point) : Vec2(-1, -1));
 }
 
 void HVRWorldController::initMarchesAndStamina(const Dictionary* world) {
     m_marches = dynamic_cast<Array*>(world ? world->objectForKey("m") : nullptr);
     initMarchInfo(m_marches.get());
-    R::readIfPresent(world, "stamina", stamina);
+    R::readIfPresent(world, "stamina", staminaValue);
     R::readIfPresent(world, "lastStaminaTime", lastStaminaTime);
 }
 
@@ -1038,7 +1038,7 @@ void HVRWorldController::openMarchDeploy(uint32_t targetIndex, uint32_t haveOwne
     }
     Dictionary* args = Dictionary::create();
     // Tile indices go as doubles: every unsigned 32-bit value comes back whole.
-    args->setObject(Double::create(getIndexByPoint(m_selfPoint)), "startIndex");
+    args->setObject(Double::create(getIndexByPoint(m_ownCityPoint)), "startIndex");
     args->setObject(Double::create(targetIndex), "targetIndex");
     args->setObject(Double::create(haveOwner), "haveOwner");
     args->setObject(Integer::create(troopLimit), "troopLimit");

@@ -101,22 +101,22 @@ public:
     static int getMapTypeByDefault() { return 1; }
     int getMapType() const { return m_mapType; }
     // The own city's tile; (-1, -1) when the player has none.
-    void setSelfPoint(const engine::Vec2& point) { m_selfPoint = point; }
-    const engine::Vec2& getSelfPoint() const { return m_selfPoint; }
+    void setOwnCityPoint(const engine::Vec2& point) { m_ownCityPoint = point; }
+    const engine::Vec2& getOwnCityPoint() const { return m_ownCityPoint; }
     // The march stamina of the login data and the time of its last recovery (-1: none yet).
-    int stamina = -1;
+    int staminaValue = -1;
     // Timed world activities by activity type.
-    std::map<WorldActivityType, WorldActivityRecord> activities;
+    std::map<WorldActivityType, WorldActivityRecord> activityTable;
     double lastStaminaTime = -1;
     int pveLevel = 0;                 ///< the lord's "pveLevel": the adventure level
-    std::thread::id ownerThread;      ///< the thread that applied the login data's world section
+    std::thread::id mainThreadId;     ///< the thread that applied the login data's world section
     // Reads march dictionaries into the march table by uuid (the login's, a push's, an area's).
     void initMarchInfo(engine::Array* marches);
     // The login data's marches ("world" "m"), kept as handed by the login step.
     engine::Array* getMarchInfo() const { return m_marches.get(); }
     // Login step 8, the world controller's keys of "world": enterMap(0) and the own city's tile
     // from "point" ((-1, -1) for 0).
-    void initSelfPoint(const engine::Dictionary* world);
+    void initOwnCityPoint(const engine::Dictionary* world);
     // Login step 8 again, after the game data took the city's state: the marches "m", and
     // "stamina" and "lastStaminaTime", each only when present.
     void initMarchesAndStamina(const engine::Dictionary* world);
@@ -141,7 +141,7 @@ public:
     // ahead of getTime() (or is not a number).
     double marchTimeWithin(double milliseconds) const;
     // A running number from 1, one more for each call: the tag of a march stored.
-    int getMarchTag() { return m_marchTag++; }
+    int getMarchTag() { return m_marchTagCounter++; }
     // Sends "cross.server.ls", the list of all servers.
     void getServerList();
     // The kingdoms of the kingdoms map, filled by the reply of "cross.server.ls" once it comes.
@@ -342,8 +342,8 @@ private:
     int m_backToGameCount = 0;
     HVRSafeObject<engine::Array> m_marches;
     int m_mapType = 0;
-    int m_marchTag = 1;
-    engine::Vec2 m_selfPoint{-1, -1};
+    int m_marchTagCounter = 1;
+    engine::Vec2 m_ownCityPoint{-1, -1};
     engine::Color3B m_stageColors[7] = {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0},
                                         {0, 0, 0}, {0, 0, 0}, {0, 0, 0}};  ///< by stage 1..6; black: not read yet
     int m_testMarchCounter = 1;

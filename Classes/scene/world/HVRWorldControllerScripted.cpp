@@ -35,7 +35,7 @@ Array* army(const std::string& armId, const std::string& total) {
 }  // namespace
 
 void HVRWorldController::addTestData() {
-    const Vec2 own = getSelfPoint();
+    const Vec2 own = getOwnCityPoint();
     const double now = getTime();
     const std::string home = std::to_string(getIndexByPoint(own));
     Array* marches = Array::create();
@@ -63,7 +63,7 @@ void HVRWorldController::addTestData() {
 
 void HVRWorldController::addGuideData() {
     HVRSoundController::sharedSound()->playEffects("world_march");
-    const Vec2 own = getSelfPoint();
+    const Vec2 own = getOwnCityPoint();
     const double now = getTime();
     const std::string home = std::to_string(getIndexByPoint(own));
     Array* marches = Array::create();
@@ -90,7 +90,7 @@ void HVRWorldController::addGuideData() {
 }
 
 void HVRWorldController::addZombieData() {
-    const Vec2 own = getSelfPoint();
+    const Vec2 own = getOwnCityPoint();
     const double now = getTime();
     const Vec2 start(own.x + 4 - m_scriptedRandom.below(3), own.y + 4 - m_scriptedRandom.below(3));
     Dictionary* march = strings({{"uuid", kScriptedZombieUuid},

@@ -132,7 +132,7 @@ bool HVRWorldScene::init(const Vec2& tileArg) {
     halfWin = Vec2(winSize.width / 2, winSize.height / 2);
 
     // 4. start tile
-    Vec2 tile = world->getSelfPoint();
+    Vec2 tile = world->getOwnCityPoint();
     if (!(tileArg.x == -1 && tileArg.y == -1)) tile = tileArg;
     if (tile.x < 0 || tile.y < 0) tile = Vec2(600, 600);
 
@@ -203,7 +203,7 @@ bool HVRWorldScene::init(const Vec2& tileArg) {
     m_guiLayer->addChild(m_spinner);
 
     // 9, 10.
-    ownCityViewPoint = HVRDynamicTiledMap::getViewPointByTilePoint(world->getSelfPoint());
+    ownCityViewPoint = HVRDynamicTiledMap::getViewPointByTilePoint(world->getOwnCityPoint());
     buildLowerLayer();
     HVRParticleController::initParticle();
     world->initFavoriteInfo();
@@ -429,9 +429,9 @@ void HVRWorldScene::checkWindowTiles(double now) {
         } else if (info.cityType == 10 || info.cityType == 12 || (info.cityType >= 21 && info.cityType <= 24)) {
             if (!HVRGlobalData::shared()->playerInfo.isInSelfServer()) continue;
             const WorldActivityType type = info.getWorldActType();
-            auto activity = world->activities.find(type);
+            auto activity = world->activityTable.find(type);
             const int slot = throneSlot(type);
-            if (activity == world->activities.end() || slot < 0) continue;
+            if (activity == world->activityTable.end() || slot < 0) continue;
             const int state = world->getKingActivityStateByType(type);
             if (state != throneStates[slot]) createCity(info);
             if (static_cast<int>(index) != info.parentCityIndex) continue;

@@ -66,7 +66,7 @@ void HVRWorldScene::onTouchEnded(Touch* touch, Event*) {
     if (isMiniMapModel()) return;
     if (tapped(m_arrow, touch) && !isGesturing) {
         confirmSound();
-        gotoTilePoint(HVRWorldController::getInstance()->getSelfPoint(), player.serverId, false);
+        gotoTilePoint(HVRWorldController::getInstance()->getOwnCityPoint(), player.serverId, false);
         if (m_viewport) m_viewport->setIsScrollBegan(false);
         HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kGuideIndexChange,
                                                                             String::create("WL_myempire"));
@@ -88,7 +88,7 @@ void HVRWorldScene::onTouchEnded(Touch* touch, Event*) {
     }
     if (onOtherKingdom() && tapped(control(&HVRGameUI::getHomeKingdomButton), touch)) {
         confirmSound();
-        gotoTilePoint(HVRWorldController::getInstance()->getSelfPoint(), player.serverId, false);
+        gotoTilePoint(HVRWorldController::getInstance()->getOwnCityPoint(), player.serverId, false);
         if (m_viewport) m_viewport->setIsScrollBegan(false);
         m_lastControl = "home";
     }

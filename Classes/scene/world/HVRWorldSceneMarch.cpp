@@ -601,7 +601,7 @@ void HVRWorldScene::addMarchLine(HVRMarchInfo& march, const Vec2& from, const Ve
     if (!line) return;
     line->setTag(march.marchTag);
     const HVRPlayerInfo& player = HVRGlobalData::shared()->playerInfo;
-    const int ownCity = static_cast<int>(HVRWorldController::getIndexByPoint(world()->getSelfPoint()));
+    const int ownCity = static_cast<int>(HVRWorldController::getIndexByPoint(world()->getOwnCityPoint()));
     const int type = march.marchType;
     Color3B colour = Color3B::WHITE;
     if ((march.state == 0 && march.endPointIndex == ownCity && !oneOf(type, {3, 5, 7})) ||
@@ -840,8 +840,8 @@ int HVRWorldScene::updateMarchTarget(HVRMarchInfo& march, double now, float dt) 
         bool check = true;
         if (march.state == 0 && (march.targetType == 10 || march.targetType == 12)) {
             auto tile = w->cityTable.find(static_cast<uint32_t>(std::max(march.endPointIndex, 0)));
-            auto war = w->activities.find(WORLD_ACT_THRONE);
-            check = war != w->activities.end() && war->second.state == WORLD_ACTIVITY_RUNNING &&
+            auto war = w->activityTable.find(WORLD_ACT_THRONE);
+            check = war != w->activityTable.end() && war->second.state == WORLD_ACTIVITY_RUNNING &&
                     tile != w->cityTable.end() && !w->isSelfThrone(tile->second) && !w->isSelfTrebuchet(tile->second);
         }
         if (check && start.distance(next) > start.distance(lineEnd)) {
@@ -948,12 +948,12 @@ void HVRWorldScene::afterMarchDeploy(Dictionary* deployment, int marchKind, cons
     int marchType = marchKind == -1 ? 0 : marchKind;
     if (cost > 0) {
         // 3. Not enough stamina: the hint, nothing sent.
-        if (w->stamina < cost) {
+        if (w->staminaValue < cost) {
             HVRCommonUtils::flyHint("", "", H::text("137490"), 0, 3.0f);
             return;
         }
         // 4. The cost is taken and flies on screen.
-        w->stamina -= cost;
+        w->staminaValue -= cost;
         HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kCurrentStamine);
         if (Node* popups = HVRSceneController::getInstance()->getLevelNode(4)) {
             const Size win = Director::getInstance()->getWinSize();
@@ -1004,5 +1004,5 @@ void HVRWorldScene::afterMarchDeploy(Dictionary* deployment, int marchKind, cons
     command->sendAndRelease();
 
     // 7. The view goes to the own city.
-    gotoTilePoint(w->getSelfPoint(), false);
+    gotoTilePoint(w->getOwnCityPoint(), false);
 }

@@ -120,7 +120,7 @@ void HVRWorldScene::onCityMoveCallback(int point) {
     HVREnemyInfoController::getInstance()->clearEnemies();
     HVRWorldController* world = HVRWorldController::getInstance();
     const Vec2 tile = world->getPointByIndex(point);
-    world->setSelfPoint(tile);
+    world->setOwnCityPoint(tile);
     if (HVRSceneController::getInstance()->getCurrentSceneId() != kSceneId) return;
     ownCityViewPoint = HVRDynamicTiledMap::getViewPointByTilePoint(tile);
     gotoTilePoint(tile, false);

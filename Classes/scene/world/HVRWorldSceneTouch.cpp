@@ -181,8 +181,8 @@ void HVRWorldScene::openTilePanel(unsigned index) {
     case 23:
     case 24: {
         sound("city_castle");
-        const auto activity = world->activities.find(info.getWorldActType());
-        const bool unset = activity == world->activities.end() || activity->second.endTime == 0;
+        const auto activity = world->activityTable.find(info.getWorldActType());
+        const bool unset = activity == world->activityTable.end() || activity->second.endTime == 0;
         if (unset || world->getKingActivityStateByType(info.getWorldActType()) == 1)
             choice = {Kind::Dialog, LittleWarNoticeInfoView::create()};
         else

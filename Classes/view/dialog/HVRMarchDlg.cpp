@@ -722,10 +722,10 @@ void HVRMarchDlg::callSuccess(Ref* object) {
     const HVRWorldConfig& config = HVRGlobalData::shared()->worldConfig;
     if (m_marchType != 4) {
         if (m_targetCityType == 15) {
-            w->stamina -= config.bossDecr;
+            w->staminaValue -= config.bossDecr;
             post(notice::kCurrentStamine);
         } else if (m_targetCityType == 6 && m_marchType == 5) {
-            w->stamina -= config.monsterExpDecr;
+            w->staminaValue -= config.monsterExpDecr;
             post(notice::kCurrentStamine);
         }
         HVRSceneController::getInstance()->gotoScene(HVRSceneController::kWorldSceneId, false, true, -1);
@@ -733,7 +733,7 @@ void HVRMarchDlg::callSuccess(Ref* object) {
     }
     const HVRWorldCityInfo* tile = targetTile();
     if ((tile && tile->cityType == 15) || (!tile && m_targetCityType == 15)) {
-        w->stamina -= config.bossDecr;
+        w->staminaValue -= config.bossDecr;
         post(notice::kCurrentStamine);
     }
     auto* data = dynamic_cast<Dictionary*>(result->getData());

@@ -81,7 +81,7 @@ int HVRUseResToolCell::unitsForNeed(int resType, int needed, int itemId) {
 
 bool HVRUseResToolCell::refusedForStamina(int itemId) {
     if (itemId != kStaminaItem) return false;
-    if (HVRWorldController::getInstance()->stamina < HVRGlobalData::shared()->worldConfig.monsterCount) return false;
+    if (HVRWorldController::getInstance()->staminaValue < HVRGlobalData::shared()->worldConfig.monsterCount) return false;
     HVRCommonUtils::flyHint("", "", HVRRecordHelpers::text("103746"));
     return true;
 }

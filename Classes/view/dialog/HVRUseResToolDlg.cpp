@@ -140,7 +140,7 @@ void HVRUseResToolDlg::updateResInfo(Ref*) {
     if (m_foodLabel) m_foodLabel->setString(HVRCommonUtils::ITOA_K(resources.food));
     if (m_ironLabel) m_ironLabel->setString(HVRCommonUtils::ITOA_K(resources.iron));
     if (m_resourceType == kStamina && m_woodLabel)
-        m_woodLabel->setString(std::to_string(HVRWorldController::getInstance()->stamina) + "/" +
+        m_woodLabel->setString(std::to_string(HVRWorldController::getInstance()->staminaValue) + "/" +
                                std::to_string(HVRGlobalData::shared()->worldConfig.monsterCount));
 }
 

@@ -124,7 +124,7 @@ void HVRActBossDlg::onAttackButton(Ref*, Control::EventType) {
         return;
     }
     HVRWorldController* world = HVRWorldController::getInstance();
-    if (world->stamina < HVRGlobalData::shared()->worldConfig.bossDecr) {
+    if (world->staminaValue < HVRGlobalData::shared()->worldConfig.bossDecr) {
         HVRCommonUtils::flyHint("", "", text("E100047"), 2, 3);
         return;
     }

@@ -144,7 +144,7 @@ void HVRCityCrashView::onRebuildCallback(Ref* object) {
     UserDefault* store = UserDefault::getInstance();
     const bool visited = store->getBoolForKey(key, false);
     const Vec2 tile = world->getPointByIndex(index);
-    world->setSelfPoint(tile);
+    world->setOwnCityPoint(tile);
     R::readIfNumber(params, "cityDefValue", data->cityDefValue);
     R::readIfNumber(params, "lastCityDefTime", data->lastCityDefTime);
     data->gridType = 2;

@@ -58,8 +58,8 @@ bool HVRThroneTile::init() {
 }
 
 bool HVRThroneTile::storedPhase(int& phase) const {
-    auto it = world()->activities.find(activityType());
-    if (it == world()->activities.end()) return false;
+    auto it = world()->activityTable.find(activityType());
+    if (it == world()->activityTable.end()) return false;
     phase = it->second.state;
     return true;
 }

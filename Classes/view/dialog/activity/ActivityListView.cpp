@@ -41,6 +41,18 @@ constexpr AllianceRow kAllianceRows[] = {
 
 }  // namespace
 
+std::array<int, 5> ActivityListView::m_clickedIndex1{};
+
+int* ActivityListView::clickedEntry(ssize_t row) {
+    if (row < 0 || static_cast<size_t>(row) >= m_clickedIndex1.size()) return nullptr;
+    return &m_clickedIndex1[static_cast<size_t>(row)];
+}
+
+int ActivityListView::getClickedIndex(ssize_t row) {
+    const int* entry = clickedEntry(row);
+    return entry ? *entry : 0;
+}
+
 ActivityListView::~ActivityListView() {
     if (m_table) {
         m_table->setDataSource(nullptr);
@@ -113,7 +125,7 @@ bool ActivityListView::init() {
         m_table->setTouchPriority(kTouchPriority);
         m_table->setDelegate(this);
         m_infoList->addChild(m_table);
-        m_openRow = -1;
+        std::fill_n(m_clickedIndex1.begin(), 3, 0);
         m_table->reloadData();
     }
 
@@ -158,7 +170,10 @@ void ActivityListView::updateInfo(Ref* sender) {
     if (!cell || !m_table || !m_rows) return;
     const ssize_t row = cell->getIdx();
     if (row < 0 || static_cast<size_t>(row) >= m_rows->count()) return;
-    m_openRow = m_openRow == row ? -1 : static_cast<int>(row);
+    const int was = getClickedIndex(row);
+    for (size_t folded = 0; folded < 2; ++folded)
+        if (m_clickedIndex1[folded] == 1) m_clickedIndex1[folded] = 0;
+    if (int* entry = clickedEntry(row); entry && was == 0) *entry = 1;
     // The list keeps its place as the rows change height.
     const float fromTop = m_table->getContentOffset().y - m_table->minContainerOffset().y;
     m_table->reloadData();
@@ -167,7 +182,8 @@ void ActivityListView::updateInfo(Ref* sender) {
 }
 
 Size ActivityListView::tableCellSizeForIndex(TableView*, ssize_t idx) {
-    return Size(kRowWidth, idx == m_openRow ? kOpenRowHeight : kRowHeight);
+    const bool grows = (idx == 0 || idx == 1) && getClickedIndex(idx) >= 1;
+    return Size(kRowWidth, grows ? kOpenRowHeight : kRowHeight);
 }
 
 Size ActivityListView::cellSizeForTable(TableView*) { return Size(kRowWidth, kRowHeight); }
@@ -179,7 +195,7 @@ ssize_t ActivityListView::numberOfCellsInTableView(TableView*) {
 TableViewCell* ActivityListView::tableCellAtIndex(TableView* table, ssize_t idx) {
     if (!m_rows || idx < 0 || static_cast<size_t>(idx) >= m_rows->count()) return nullptr;
     auto* event = dynamic_cast<HVRActivityEventObj*>(m_rows->objectAtIndex(static_cast<size_t>(idx)));
-    const bool opened = idx == m_openRow;
+    const bool opened = getClickedIndex(idx) >= 1;
     auto* cell = dynamic_cast<ActivityListNewCell*>(table->dequeueCell());
     if (cell)
         cell->setData(event, m_infoList.get(), opened);

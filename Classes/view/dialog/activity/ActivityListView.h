@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "Engine.h"
@@ -12,8 +13,8 @@ class ActivityListAdView;
 
 // The activity centre (layout "ActivityListView"): the banner strip above a list of the player's
 // events (running, then upcoming, then ended) and the three alliance rows (wage, activity,
-// contribution). One row is open at a time, 570 high; the others are 170. Asks "score.info" for
-// the score event's name.
+// contribution). A tap marks its row open and folds rows 0 and 1; only rows 0 and 1 grow, to 570,
+// the others stay 170. Asks "score.info" for the score event's name.
 class ActivityListView : public HVRBaseDialog,
                          public engine::SelectorResolver,
                          public engine::MemberVariableAssigner,
@@ -34,8 +35,8 @@ public:
     void onExit() override;
     void cleanup() override;
 
-    // Observer of "activity_cell_open_or_close", the sender the tapped row's table cell: an open
-    // row folds, another unfolds and folds the open one.
+    // Observer of "activity_cell_open_or_close", the sender the tapped row's table cell: rows 0
+    // and 1 fold, and the tapped row is marked open unless it was.
     void updateInfo(engine::Ref* sender);
     // "score.info" answered or failed: the score event's name.
     void getServerData(engine::Ref* result);
@@ -47,8 +48,10 @@ public:
 
     // The rows: HVRActivityEventObj.
     engine::Array* getRows() const { return m_rows.get(); }
-    // The row open; -1 for none.
-    int getOpenRow() const { return m_openRow; }
+    // The row's open mark (1: opened by a tap), kept for the process; 0 past the marked rows.
+    static int getClickedIndex(ssize_t row);
+    // Folds every row, as at the process's start.
+    static void clearClickedIndex() { m_clickedIndex1.fill(0); }
     engine::TableView* getTable() const { return m_table; }
     ActivityListAdView* getBanners() const { return m_banners.get(); }
     engine::Node* getInfoList() const { return m_infoList.get(); }
@@ -70,12 +73,15 @@ private:
     ActivityListView() = default;
     bool init() override;
     void releaseSheets();
+    // The row's entry of m_clickedIndex1; null past its size.
+    static int* clickedEntry(ssize_t row);
+
+    static std::array<int, 5> m_clickedIndex1;  ///< open marks of rows 0 to 4, outliving the view
 
     HVRSafeObject<engine::Node> m_infoList, m_adNode, m_viewBg;
     HVRSafeObject<engine::Array> m_rows;
     HVRSafeObject<ActivityListAdView> m_banners;
     engine::TableView* m_table = nullptr;  ///< owned by m_infoList
-    int m_openRow = -1;
     bool m_sheetsLoaded = false;
     HVRAliveToken<ActivityListView> m_alive{this};  ///< the replies' callbacks reach a living view only
 };

@@ -326,7 +326,7 @@ bool AllianceTeamDetailCell::exploreRefuses() {
             return true;
         }
     }
-    if (world->stamina < HVRGlobalData::shared()->worldConfig.monsterExpDecr) {
+    if (world->staminaValue < HVRGlobalData::shared()->worldConfig.monsterExpDecr) {
         joinHint(text("137490"), "", 0);
         return true;
     }

@@ -85,7 +85,7 @@ bool newerFirst(const HVRSafeObject<HVRAllianceEventInfo>& a, const HVRSafeObjec
 
 int ownTerritoryTile() {
     HVRWorldController* world = HVRWorldController::getInstance();
-    return static_cast<int>(HVRWorldController::getIndexByPoint(world->getSelfPoint()));
+    return static_cast<int>(HVRWorldController::getIndexByPoint(world->getOwnCityPoint()));
 }
 
 }  // namespace

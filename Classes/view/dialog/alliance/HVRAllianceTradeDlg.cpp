@@ -325,7 +325,7 @@ bool HVRAllianceTradeDlg::init() {
     setShown(m_stoneTradeNode.get(), level >= city->stoneOpenLevel());
 
     HVRWorldController* world = HVRWorldController::getInstance();
-    const uint32_t own = HVRWorldController::getIndexByPoint(world->getSelfPoint());
+    const uint32_t own = HVRWorldController::getIndexByPoint(world->getOwnCityPoint());
     const double marchMs = world->getMarchTime(static_cast<int>(own), m_ally->pointId, 1, kTradeMarchType, true, false);
     if (m_timeTxt) m_timeTxt->setString(CC_SECTOA(HVRRecordHelpers::truncToInt(marchMs / 1000)));
 

@@ -189,7 +189,7 @@ void HVRAllianceExploreDlg::selectTime(int tag) {
     HVRWorldController* world = HVRWorldController::getInstance();
     const double left = (monsterEnd() - world->getTime()) / 1000;
     const int raid = std::atoi(R::getString(H::dbItem(monsterId()), "raid_time").c_str());
-    const int selfIndex = static_cast<int>(HVRWorldController::getIndexByPoint(world->getSelfPoint()));
+    const int selfIndex = static_cast<int>(HVRWorldController::getIndexByPoint(world->getOwnCityPoint()));
     const int march = static_cast<int>(world->getMarchTime(selfIndex, m_tileIndex, 6, 0, false, false) / 1000);
     if (left < static_cast<double>(march) + raid * 60.0 + minutes * 60.0) {
         exploreHint(H::text("1000105"));
@@ -219,7 +219,7 @@ void HVRAllianceExploreDlg::onOkClick(Ref*, Control::EventType) {
         exploreHint("", H::text("1000101"), 2);
     } else if (buildings->getMainCityLv(true) < level) {
         exploreHint(H::text("1000100"));
-    } else if (world->stamina < HVRGlobalData::shared()->worldConfig.monsterExpDecr) {
+    } else if (world->staminaValue < HVRGlobalData::shared()->worldConfig.monsterExpDecr) {
         exploreHint(H::text("137490"));
     } else {
         world->openMarchDeploy(static_cast<uint32_t>(m_tileIndex), 1, 0, 4, m_choice, "", 6);

@@ -57,7 +57,7 @@ void HVRExploreInfoCell::setInfo(Dictionary* point) {
     const std::string monster = R::getString(point, "itemId");
     HVRWorldController* world = HVRWorldController::getInstance();
     const Vec2 tile = world->getPointByIndex(m_tileIndex);
-    const double distance = HVRWorldController::getDistance(world->getSelfPoint(), tile, true, true, false);
+    const double distance = HVRWorldController::getDistance(world->getOwnCityPoint(), tile, true, true, false);
     if (m_placeLabel) m_placeLabel->setString(placeText(tile, distance));
     Dictionary* item = H::dbItem(monster);
     if (m_levelLabel) m_levelLabel->setString(H::text("1000145", {R::getString(item, "level")}));

@@ -50,7 +50,7 @@ bool ClickTipView::init() {
 void ClickTipView::update(float) {
     HVRWorldController* world = HVRWorldController::getInstance();
     const int maximum = HVRGlobalData::shared()->worldConfig.monsterCount;
-    if (world->stamina >= maximum) {
+    if (world->staminaValue >= maximum) {
         m_countdown->setString("");
         return;
     }

@@ -151,7 +151,7 @@ void HVRGeneralInfoDlg::showBars() {
         m_expBar->setScaleX(0);
     }
     const int maximum = game()->worldConfig.monsterCount;
-    if (m_stamineProBar) m_stamineProBar->setScaleX(barRatio(HVRWorldController::getInstance()->stamina, maximum));
+    if (m_stamineProBar) m_stamineProBar->setScaleX(barRatio(HVRWorldController::getInstance()->staminaValue, maximum));
 
     // The bar runs to the next rank's threshold; the top rank has none and is full.
     const std::vector<int> thresholds = game()->getHonorRange();
@@ -260,7 +260,7 @@ void HVRGeneralInfoDlg::onExit() {
 
 void HVRGeneralInfoDlg::update(float dt) {
     if (m_stamineText)
-        m_stamineText->setString(std::to_string(HVRWorldController::getInstance()->stamina) + "/" +
+        m_stamineText->setString(std::to_string(HVRWorldController::getInstance()->staminaValue) + "/" +
                                  std::to_string(game()->worldConfig.monsterCount));
     if (m_tipView) m_tipView->update(dt);
 }

@@ -107,7 +107,7 @@ bool HVRMinimapLayer::init() {
     m_mapNode->addChild(m_resLabelNode.get(), 9);
 
     m_info = HVRMinimapInfo::create();
-    m_info->selfPoint = static_cast<int32_t>(HVRWorldController::getIndexByPoint(HVRWorldController::getInstance()->getSelfPoint()));
+    m_info->selfPoint = static_cast<int32_t>(HVRWorldController::getIndexByPoint(HVRWorldController::getInstance()->getOwnCityPoint()));
 
     m_viewport = HVRViewport::create();
     m_viewport->setViewPortTarget(m_mapNode.get());
@@ -603,8 +603,8 @@ void HVRMinimapLayer::update(float) {
     HVRWorldController* world = HVRWorldController::getInstance();
     const int state = world->getKingActivityStateByType(WORLD_ACT_THRONE);
     if (state == 0) return;
-    auto it = world->activities.find(WORLD_ACT_THRONE);
-    if (it == world->activities.end()) return;
+    auto it = world->activityTable.find(WORLD_ACT_THRONE);
+    if (it == world->activityTable.end()) return;
     const double remaining = (state == 3 ? it->second.endTime : it->second.startTime) - world->getTime();
     const double seconds = std::min(std::max(remaining / 1000.0, 0.0), 2147483647.0);
     m_countdownLabel->setString(HVRCommonUtils::timeLeftToCountDown(static_cast<int>(seconds), ":"));

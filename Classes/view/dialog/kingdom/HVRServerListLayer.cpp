@@ -360,7 +360,7 @@ void HVRServerListLayer::gotoWorld() {
     HVRWorldSeam* world = HVRWorldSeam::current();
     if (!world || !world->hasMapWindow()) return;
     if (selected == HVRGlobalData::shared()->playerInfo.viewServerId)
-        world->gotoTilePoint(HVRWorldController::getInstance()->getSelfPoint(), selected, true);
+        world->gotoTilePoint(HVRWorldController::getInstance()->getOwnCityPoint(), selected, true);
     else
         world->gotoTilePoint(Vec2(600, 600), selected, true);
 }

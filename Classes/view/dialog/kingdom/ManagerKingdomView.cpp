@@ -320,7 +320,7 @@ void ManagerKingdomView::modifyOutputResSuccess(Ref* result) {
     auto* params = dynamic_cast<Dictionary*>(outcome ? outcome->getData() : result);
     HVRWorldSeam* world = HVRWorldSeam::current();
     HVRWorldController* controller = HVRWorldController::getInstance();
-    const Vec2 viewTile = world ? world->getMapCentreTile() : controller->getSelfPoint();
+    const Vec2 viewTile = world ? world->getMapCentreTile() : controller->getOwnCityPoint();
     const int target = resourceTarget(params, static_cast<int>(HVRWorldController::getIndexByPoint(viewTile)));
     if (target < 0) return;
     HVRDialogController::getInstance()->removeAllDialog();
