@@ -303,7 +303,7 @@ void HVRCommonUtils::initWorld(Dictionary* d) {
     if (!world) return;
     HVRGlobalData* g = HVRGlobalData::shared();
     HVRWorldController* wc = HVRWorldController::getInstance();
-    wc->initOwnCityPoint(world);
+    wc->initSelfPoint(world);
     wc->resetTime(R::getDouble(d, "db_timezone_offset") * 1000);
     g->parseCityDefence(world);
     g->cityFireSyncTime = wc->getTime();

@@ -983,7 +983,7 @@ void HVRWorldController::onTroopBack(Ref* result) {
 
 // --- the login data ---
 
-void HVRWorldController::initOwnCityPoint(const Dictionary* world) {
+void HVRWorldController::initSelfPoint(const Dictionary* world) {
     enterMap(0);
     const int point = R::getInt(world, "point");
     setOwnCityPoint(point != 0 ? getPointByIndex(point) : Vec2(-1, -1));

@@ -116,7 +116,7 @@ public:
     engine::Array* getMarchInfo() const { return m_marches.get(); }
     // Login step 8, the world controller's keys of "world": enterMap(0) and the own city's tile
     // from "point" ((-1, -1) for 0).
-    void initOwnCityPoint(const engine::Dictionary* world);
+    void initSelfPoint(const engine::Dictionary* world);
     // Login step 8 again, after the game data took the city's state: the marches "m", and
     // "stamina" and "lastStaminaTime", each only when present.
     void initMarchesAndStamina(const engine::Dictionary* world);
