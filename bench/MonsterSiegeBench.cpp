@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "BenchClient.h"
 #include "Engine.h"
@@ -56,8 +58,9 @@ struct SiegeDetail {
         info.siegeET = now + 900;
         info.nextRoundTime = now + 45;
         info.round = 3;
-        info.monsterInfo.clear();
-        for (int i = 0; i < kSiegeKillRows; ++i) info.monsterInfo.push_back({std::to_string(300000 + i), i + 1});
+        std::vector<HVRAllianceActInfo::MonsterKill> kills;
+        for (int i = 0; i < kSiegeKillRows; ++i) kills.push_back({std::to_string(300000 + i), i + 1});
+        info.setMonsterInfo(std::move(kills));
         siege = HVRAllianceAcDlg::create(HVRActivityEventObj::create());
         if (!siege) return;
         HVRDialogController::getInstance()->addDialog(siege.get(), false, true);

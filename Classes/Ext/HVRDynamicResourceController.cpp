@@ -39,7 +39,7 @@ HVRDynamicResourceController::HVRDynamicResourceController()
     : m_writablePath(FileUtils::getInstance()->getWritablePath()) {}
 
 HVRDynamicResourceController::~HVRDynamicResourceController() {
-    m_job.cancel();
+    m_downloadThread.cancel();
     scheduler()->unscheduleAllForTarget(this);
 }
 
@@ -144,7 +144,8 @@ void HVRDynamicResourceController::startDownload() {
     const std::string zip = m_zipPath;
     const std::string md5 = m_current.md5;
     const std::string target = m_writablePath;
-    m_job.start([this, url, zip, md5, target](HVRPackJob& job, const std::atomic<bool>& cancel) -> HVRPackJob::MainThreadStep {
+    m_downloadThread.start([this, url, zip, md5, target](HVRPackJob& job,
+                                                         const std::atomic<bool>& cancel) -> HVRPackJob::MainThreadStep {
         HVRPackDownload::Options options;
         options.cancel = &cancel;
         HVRPackDownload::Result fetched = HVRPackDownload::toFile(url, zip, options);

@@ -87,7 +87,7 @@ private:
     std::string m_writablePath;
     std::string m_downloadUrl;
     std::string m_zipPath;
-    HVRPackJob m_job;
+    HVRPackJob m_downloadThread;  ///< the worker of the request being served
     std::vector<DynamicResource> m_queue;  ///< oldest first; the first is the one served
     DynamicResource m_current;
     std::vector<DynamicResource> m_knownPacks;

@@ -65,35 +65,35 @@ HVRPackDownload::Result HVRPackDownload::toFile(const std::string& url, const st
         return result;
     }
     engine::network::initHttpTransfer();
-    std::unique_ptr<CURL, void (*)(CURL*)> curl(curl_easy_init(), curl_easy_cleanup);
-    if (!curl) {
+    CURL* curlHandle = curl_easy_init();
+    if (!curlHandle) {
         result.error = "could not create a curl handle";
         return result;
     }
+    std::unique_ptr<CURL, void (*)(CURL*)> cleanup(curlHandle, curl_easy_cleanup);
     Sink sink;
     sink.file = file.get();
     sink.limit = options.maxBytes;
     char errorBuffer[CURL_ERROR_SIZE] = {0};
-    CURL* handle = curl.get();
-    curl_easy_setopt(handle, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, errorBuffer);
-    curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, options.connectTimeoutSeconds);
-    curl_easy_setopt(handle, CURLOPT_TIMEOUT, options.totalSeconds);
-    curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, options.stallSeconds);
-    curl_easy_setopt(handle, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options.maxBytes));
-    curl_easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(handle, CURLOPT_HTTPGET, 1L);
-    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, writeTo);
-    curl_easy_setopt(handle, CURLOPT_WRITEDATA, &sink);
-    curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, onProgress);
-    curl_easy_setopt(handle, CURLOPT_XFERINFODATA, const_cast<Options*>(&options));
-    const CURLcode code = curl_easy_perform(handle);
-    curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &result.status);
+    curl_easy_setopt(curlHandle, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(curlHandle, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curlHandle, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curlHandle, CURLOPT_ERRORBUFFER, errorBuffer);
+    curl_easy_setopt(curlHandle, CURLOPT_CONNECTTIMEOUT, options.connectTimeoutSeconds);
+    curl_easy_setopt(curlHandle, CURLOPT_TIMEOUT, options.totalSeconds);
+    curl_easy_setopt(curlHandle, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(curlHandle, CURLOPT_LOW_SPEED_TIME, options.stallSeconds);
+    curl_easy_setopt(curlHandle, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options.maxBytes));
+    curl_easy_setopt(curlHandle, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(curlHandle, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(curlHandle, CURLOPT_HTTPGET, 1L);
+    curl_easy_setopt(curlHandle, CURLOPT_WRITEFUNCTION, writeTo);
+    curl_easy_setopt(curlHandle, CURLOPT_WRITEDATA, &sink);
+    curl_easy_setopt(curlHandle, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(curlHandle, CURLOPT_XFERINFOFUNCTION, onProgress);
+    curl_easy_setopt(curlHandle, CURLOPT_XFERINFODATA, const_cast<Options*>(&options));
+    const CURLcode code = curl_easy_perform(curlHandle);
+    curl_easy_getinfo(curlHandle, CURLINFO_RESPONSE_CODE, &result.status);
     if (code != CURLE_OK) {
         if (options.cancel && options.cancel->load()) result.error = "cancelled";
         else if (sink.tooLarge || code == CURLE_FILESIZE_EXCEEDED)

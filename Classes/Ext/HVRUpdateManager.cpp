@@ -61,7 +61,7 @@ HVRUpdateManager::HVRUpdateManager()
 }
 
 HVRUpdateManager::~HVRUpdateManager() {
-    m_job.cancel();
+    m_downloadThread.cancel();
     scheduler()->unscheduleUpdate(m_helper);
     m_helper->forget(this);
     m_helper->release();
@@ -122,7 +122,7 @@ bool HVRUpdateManager::checkUpdate() {
 }
 
 void HVRUpdateManager::update() {
-    if (m_job.isRunning()) {
+    if (m_downloadThread.isRunning()) {
         report(3, kUMAlreadyRunning);
         return;
     }
@@ -135,7 +135,8 @@ void HVRUpdateManager::update() {
     const std::string digest = m_digest;
     Helper* helper = m_helper;
     // The manager outlives its worker (its destructor joins it), and so does its helper.
-    m_job.start([this, helper, fetch, url, zip, target, digest](HVRPackJob&, const std::atomic<bool>& cancel) {
+    m_downloadThread.start([this, helper, fetch, url, zip, target, digest](HVRPackJob&,
+                                                                           const std::atomic<bool>& cancel) {
         auto send = [this, helper](int what, int value, const std::string& reason = std::string()) {
             _Message message;
             message.what = what;

@@ -90,7 +90,7 @@ public:
     bool checkUpdate();
 
     const std::string& getPackageUrl() const { return m_packageUrl; }
-    bool isWorking() const { return m_job.isRunning(); }
+    bool isWorking() const { return m_downloadThread.isRunning(); }
 
     // The Helper's handling of one message (main thread).
     void handleMessage(const _Message& message);
@@ -105,7 +105,7 @@ private:
     std::string m_downloadedVersion;
     std::string m_digest;  ///< the login's "xmlCode"
     Helper* m_helper = nullptr;
-    HVRPackJob m_job;
+    HVRPackJob m_downloadThread;  ///< the worker of the running update
     unsigned int m_connectionTimeout = 0;
     HVRUpdateManagerDelegateProtocol* m_delegate = nullptr;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -236,6 +238,13 @@ private:
     static std::string storedPackVersion(const char* key);
     // The pack job's steps on the main thread.
     void startJob(int kind, bool fetch);
+    // The worker's steps, on the copies it was handed. downloadFile fetches url into zip;
+    // unZipFile checks zip against digest, runs `matched` once it matches and unpacks it into
+    // target. Each answers whether it succeeded and otherwise says why in `error`.
+    static bool downloadFile(const std::string& url, const std::string& zip, long stallSeconds,
+                             const std::atomic<bool>& cancel, std::string& error);
+    static bool unZipFile(const std::string& zip, const std::string& digest, const std::string& target,
+                          const std::function<void()>& matched, std::string& error);
     void downloadFinish();
     void unzipFinish();
     void jobFailed(const std::string& error, bool fromDisk);
@@ -245,7 +254,7 @@ private:
     void replaceNewLuaFile();
     std::string versionFilePath() const { return getLuaPath() + "/luaVersion.bin"; }
     void writeVersionFile(const std::string& firstLine);
-    HVRPackJob m_packJob;
+    HVRPackJob m_downloadThread;  ///< the running job's worker and its finish steps
     long m_packStallSeconds = 30;
 
     // Queues a notice that takes over one reference (released when it is not kept), within

@@ -112,30 +112,43 @@ void HVRLuaController::startJob(int kind, bool fetch) {
     const std::string digest = kind == 1 ? luaCodeV3 : viewPackDigest;
     const std::string target = writablePath;
     const long stall = m_packStallSeconds;
-    m_packJob.start([this, fetch, url, zip, digest, target, stall](HVRPackJob& job, const std::atomic<bool>& cancel)
-                        -> HVRPackJob::MainThreadStep {
-        if (fetch) {
-            HVRPackDownload::Options options;
-            options.cancel = &cancel;
-            options.stallSeconds = stall;
-            HVRPackDownload::Result fetched = HVRPackDownload::toFile(url, zip, options);
-            if (!fetched.ok) return [this, error = url + ": " + fetched.error] { jobFailed(error, false); };
-        }
+    m_downloadThread.start([this, fetch, url, zip, digest, target, stall](
+                               HVRPackJob& job, const std::atomic<bool>& cancel) -> HVRPackJob::MainThreadStep {
+        std::string error;
+        if (fetch && !downloadFile(url, zip, stall, cancel, error)) return [this, error] { jobFailed(error, false); };
         // Nothing is recorded of a zip before it matched the announced digest.
-        std::string md5 = HVRPackInstaller::md5OfFile(zip);
-        std::string wanted = digest;
-        std::transform(wanted.begin(), wanted.end(), wanted.begin(),
-                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-        if (wanted.empty() || md5 != wanted) {
-            return [this, fetch, error = "digest " + md5 + " is not the announced \"" + digest + "\""] {
-                jobFailed(error, !fetch);
-            };
-        }
-        if (fetch) job.post([this] { downloadFinish(); });
-        HVRPackInstaller::Result installed = HVRPackInstaller::install(zip, digest, target, HVRPackInstaller::Place::Lua);
-        if (!installed.ok) return [this, fetch, error = installed.error] { jobFailed(error, !fetch); };
+        const auto matched = [this, fetch, &job] {
+            if (fetch) job.post([this] { downloadFinish(); });
+        };
+        if (!unZipFile(zip, digest, target, matched, error)) return [this, fetch, error] { jobFailed(error, !fetch); };
         return [this] { unzipFinish(); };
     });
+}
+
+bool HVRLuaController::downloadFile(const std::string& url, const std::string& zip, long stallSeconds,
+                                    const std::atomic<bool>& cancel, std::string& error) {
+    HVRPackDownload::Options options;
+    options.cancel = &cancel;
+    options.stallSeconds = stallSeconds;
+    HVRPackDownload::Result fetched = HVRPackDownload::toFile(url, zip, options);
+    if (!fetched.ok) error = url + ": " + fetched.error;
+    return fetched.ok;
+}
+
+bool HVRLuaController::unZipFile(const std::string& zip, const std::string& digest, const std::string& target,
+                                 const std::function<void()>& matched, std::string& error) {
+    std::string md5 = HVRPackInstaller::md5OfFile(zip);
+    std::string wanted = digest;
+    std::transform(wanted.begin(), wanted.end(), wanted.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (wanted.empty() || md5 != wanted) {
+        error = "digest " + md5 + " is not the announced \"" + digest + "\"";
+        return false;
+    }
+    matched();
+    HVRPackInstaller::Result installed = HVRPackInstaller::install(zip, digest, target, HVRPackInstaller::Place::Lua);
+    if (!installed.ok) error = installed.error;
+    return installed.ok;
 }
 
 void HVRLuaController::downloadFinish() {
@@ -143,8 +156,8 @@ void HVRLuaController::downloadFinish() {
 }
 
 void HVRLuaController::unzipFinish() {
-    if (downloadKind == 1) m_packJob.later(1.0f, "saveClientVersion", [this] { saveClientVersion(); });
-    else m_packJob.later(1.0f, "saveClientVersion1", [this] { saveClientVersion1(); });
+    if (downloadKind == 1) m_downloadThread.later(1.0f, "saveClientVersion", [this] { saveClientVersion(); });
+    else m_downloadThread.later(1.0f, "saveClientVersion1", [this] { saveClientVersion1(); });
 }
 
 void HVRLuaController::jobFailed(const std::string& error, bool fromDisk) {
@@ -192,7 +205,7 @@ void HVRLuaController::saveClientVersion() {
     store()->setStringForKey(kDownloadedVersionKey, "");
     store()->flush();
     files()->removeFile(writablePath + kZipName);
-    m_packJob.later(2.0f, "changeUI", [this] { changeUI(); });
+    m_downloadThread.later(2.0f, "changeUI", [this] { changeUI(); });
     isDownloading = false;
     downloadKind = 0;
 }
@@ -207,7 +220,7 @@ void HVRLuaController::saveClientVersion1() {
     files()->removeFile(packVersionFile);
     writeVersionFile(std::to_string(newer ? packVersion : installedVersion));
     files()->removeFile(writablePath + kZipName);
-    m_packJob.later(2.0f, "changeUI", [this] { changeUI(); });
+    m_downloadThread.later(2.0f, "changeUI", [this] { changeUI(); });
     isDownloading = false;
     downloadKind = 0;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Engine.h"
@@ -35,5 +36,10 @@ public:
         std::string monsterId;  ///< "monsterId"
         int count = 0;          ///< "count"
     };
+    // The kills of the last "monsterInfo", in the server's order.
+    const std::vector<MonsterKill>& getMonsterInfo() const { return monsterInfo; }
+    void setMonsterInfo(std::vector<MonsterKill> kills) { monsterInfo = std::move(kills); }
+
+private:
     std::vector<MonsterKill> monsterInfo;  ///< replaced by each "monsterInfo"; entries without "monsterId" dropped
 };

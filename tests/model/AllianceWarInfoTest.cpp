@@ -263,12 +263,20 @@ TEST_F(AllianceWarInfoTest, SiegeGiftDonationAndRankRows) {
     siege.parse(reply);
     EXPECT_DOUBLE_EQ(siege.activityST, 5 + 7200);
     EXPECT_EQ(siege.round, 3);
-    ASSERT_EQ(siege.monsterInfo.size(), 2u);
-    EXPECT_EQ(siege.monsterInfo[1].monsterId, "m1");
-    EXPECT_EQ(siege.monsterInfo[1].count, 4);
+    ASSERT_EQ(siege.getMonsterInfo().size(), 2u);
+    EXPECT_EQ(siege.getMonsterInfo()[1].monsterId, "m1");
+    EXPECT_EQ(siege.getMonsterInfo()[1].count, 4);
     siege.parse(makeDict({{"monsterInfo", "none"}}));
     EXPECT_EQ(siege.round, 3);
-    EXPECT_EQ(siege.monsterInfo.size(), 0u);
+    EXPECT_EQ(siege.getMonsterInfo().size(), 0u);
+    // A list set by hand is read back as it was and replaced by the next parse.
+    siege.setMonsterInfo({{"m2", 5}, {"m3", 1}});
+    ASSERT_EQ(siege.getMonsterInfo().size(), 2u);
+    EXPECT_EQ(siege.getMonsterInfo()[0].monsterId, "m2");
+    EXPECT_EQ(siege.getMonsterInfo()[0].count, 5);
+    siege.parse(reply);
+    ASSERT_EQ(siege.getMonsterInfo().size(), 2u);
+    EXPECT_EQ(siege.getMonsterInfo()[0].count, 3);
     siege.parse(nullptr);
     EXPECT_DOUBLE_EQ(siege.activityST, 5 + 7200);
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "controller/HVRLuaController.h"
 #include "model/HVRActivityEventObj.h"
 #include "packs/PackFixture.h"
+#include "platform/JniHelper.h"
 #include "support/PostLog.h"
 
 using namespace engine;
@@ -27,6 +29,7 @@ protected:
     void SetUp() override {
         PackTest::SetUp();
         posts = new PostLog({notice::kGoldExchangeChange});
+        downloadEvents();
     }
     void TearDown() override {
         posts->release();
@@ -35,6 +38,13 @@ protected:
 
     static HVRLuaController* lua() { return HVRLuaController::getInstance(); }
     static std::string stored(const char* key) { return UserDefault::getInstance()->getStringForKey(key); }
+    // The "luaDownload" analytics events the host was sent since the last call.
+    static int downloadEvents() {
+        std::stringstream calls(JniHelper::callStaticStringMethod("org/tarvel/ext/HostRecord", "take"));
+        int n = 0;
+        for (std::string call; std::getline(calls, call);) n += call == "febricTriggeringEvent|luaDownload||||";
+        return n;
+    }
 
     static PackZip fullPack(const std::string& mark) {
         return PackZip()
@@ -103,6 +113,7 @@ TEST_F(LuaPackTest, TheAnnouncedPackIsFetchedCheckedAndInstalled) {
     EXPECT_EQ(lua()->downloadKind, 0);
     EXPECT_FALSE(exists(writableDir + "luaTmp.zip"));
     EXPECT_EQ(posts->count(notice::kGoldExchangeChange), 1);
+    EXPECT_EQ(downloadEvents(), 1);
     // The version file is rewritten with its entries in name order.
     EXPECT_EQ(readFile(writableDir + "lua/luaVersion.bin"), "7\nfiles=a,b\nnoticeFiles=n.lua\n");
     EXPECT_TRUE(lua()->checkLuaFiles());
@@ -117,10 +128,11 @@ TEST_F(LuaPackTest, ABadPackInstallsNothingAndTheNextCheckAsksAgain) {
         const char* what;
         PackZip zip;
         bool wrongDigest;
+        int downloadEvents;  ///< a zip that matched its digest counts as downloaded, then fails to unpack
     };
     const Case cases[] = {
-        {"digest", fullPack("bad"), true},
-        {"climbs out", fullPack("evil").add("../evil", "x"), false},
+        {"digest", fullPack("bad"), true, 0},
+        {"climbs out", fullPack("evil").add("../evil", "x"), false, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -139,10 +151,12 @@ TEST_F(LuaPackTest, ABadPackInstallsNothingAndTheNextCheckAsksAgain) {
         EXPECT_EQ(stored("lua_client_version"), "");
         // Only a zip that matched its digest is recorded as downloaded.
         EXPECT_EQ(stored("lua_downloaded_version"), "");
+        EXPECT_EQ(downloadEvents(), c.downloadEvents);
         EXPECT_EQ(posts->count(), 0);
         EXPECT_TRUE(lua()->checkUpdate());
         ASSERT_TRUE(settle());
         EXPECT_EQ(requestsFor(path), before + 2);
+        downloadEvents();
     }
 }
 
@@ -171,6 +185,7 @@ TEST_F(LuaPackTest, AZipLeftByAnEarlierRun) {
     ASSERT_TRUE(settle());
     EXPECT_EQ(lua()->clientVersion, "1.0.63");
     EXPECT_EQ(requestsFor("/hvr/lua_v3/lua_1.0.63.zip"), 0);
+    EXPECT_EQ(downloadEvents(), 0);
 
     offer("1.0.64", fullPack("v64"));
     writeFile(writableDir + "luaTmp.zip", "damaged");

@@ -184,7 +184,7 @@ void HVRAllianceAcDlg::showDetail(const HVRAllianceActInfo& info) {
     setLabelText(m_bTxt2.get(), text("133036", {""}));
     setLabelText(m_bTxt3.get(), text("10000031", {std::to_string(info.x), std::to_string(info.y)}));
     m_killCountByName.clear();
-    for (const HVRAllianceActInfo::MonsterKill& kill : info.monsterInfo)
+    for (const HVRAllianceActInfo::MonsterKill& kill : info.getMonsterInfo())
         m_killCountByName[HVRCommonUtils::getNameById(kill.monsterId, 0)] += kill.count;
     if (!m_sNode || !m_bTxt2 || !m_bTxt3) return;
     const Vec2 nameAnchor = m_bTxt2->getAnchorPoint();
