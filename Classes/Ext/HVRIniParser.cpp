@@ -91,13 +91,12 @@ void HVRIniParser::parseText(const std::string& text) {
 const std::string* HVRIniParser::findText(const std::string& key) const {
     int force = currentForce();
     if (force > 0 && m_variantBases.count(key) != 0) {
-        // The variant key is written into a buffer of the thread's, so that a lookup makes no string.
+        // The variant key is written into a buffer of the thread's, so that a lookup allocates nothing
+        // (the number's text is short enough to stay inside its string).
         thread_local std::string variantKey;
-        char digits[16];
-        const auto written = std::to_chars(digits, digits + sizeof digits, force);
         variantKey.assign(key);
         variantKey += '_';
-        variantKey.append(digits, written.ptr);
+        variantKey += NUMTOSTR(force);
         auto variant = m_texts.find(variantKey);
         if (variant != m_texts.end()) return &variant->second;
     }
@@ -180,4 +179,10 @@ void HVRIniParser::splitString(const std::string& text, const std::string& separ
         start = pos + separator.size();
     }
     pieces.push_back(text.substr(start));
+}
+
+std::string HVRIniParser::NUMTOSTR(int number) {
+    char digits[16];
+    const auto written = std::to_chars(digits, digits + sizeof digits, number);
+    return std::string(digits, written.ptr);
 }

@@ -44,6 +44,8 @@ public:
     static void stringReplace(std::string& text, const std::string& from, const std::string& to);
     // Appends the parts between separators, empty parts included.
     static void splitString(const std::string& text, const std::string& separator, std::vector<std::string>& pieces);
+    // The decimal text of the number, as the force variants' keys end ("key_" + NUMTOSTR(force)).
+    static std::string NUMTOSTR(int number);
 
 private:
     HVRIniParser() = default;

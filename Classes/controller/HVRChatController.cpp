@@ -499,12 +499,12 @@ void HVRChatController::inviteJoinAlliance(std::string uid, std::string name) {
 
 void HVRChatController::joinAlliance(std::string uid) {
     auto* command = new GetUserInfoCommand(uid);
-    command->setCallback(CallFuncO::create(
-        [](Ref* result) {
-            if (Dictionary* alliance = userInfoAlliance(result)) showAlliancePage(alliance);
-        },
-        nullptr));
+    command->setCallback(CallFuncO::create(&HVRChatController::joinAllianceCallback, nullptr));
     command->sendAndRelease();
+}
+
+void HVRChatController::joinAllianceCallback(Ref* result) {
+    if (Dictionary* alliance = userInfoAlliance(result)) showAlliancePage(alliance);
 }
 
 Dictionary* HVRChatController::userInfoAlliance(Ref* result) {

@@ -159,6 +159,8 @@ public:
     void inviteJoinAlliance(std::string uid, std::string name);
     // "get.user.info", then the player's alliance page.
     void joinAlliance(std::string uid);
+    // joinAlliance's reply, success or failure: the page of the player's alliance when it has one.
+    static void joinAllianceCallback(engine::Ref* result);
     // The alliance of a "get.user.info" result ({"alliance": {"alliance": {...}}}), or null.
     static engine::Dictionary* userInfoAlliance(engine::Ref* result);
     // The page of the alliance (its server dictionary) as a full-screen view.

@@ -373,6 +373,11 @@ TEST_F(AllianceHomeTest, APreviewTapOpensTheEventViewAndOnlyTakenKindsFlash) {
     }
     // Newest first: the joining flashes, the leaving does not.
     EXPECT_EQ(actions, (std::vector<size_t>{1, 0}));
+    // The joining's flash ends in the member list.
+    step(0.1f, 6);
+    HVRBaseDialog* shown = dialogs()->getCurrentDialog();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->getDescription(), "HVRAllianceInfoMemberDlg");
 }
 
 }  // namespace

@@ -376,6 +376,29 @@ TEST_F(AllianceSettingsRoadTest, TheFirstTagChangeIsFreeAndTheNextShowsThePrice)
     EXPECT_EQ(framesOf("al.attr").size(), 2u);
 }
 
+// The tag's answer marks the tag box and its button: accepted for a result other than 1 on a text
+// of more than two bytes.
+TEST_F(AllianceSettingsRoadTest, TheTagsAnswerMarksTheTagAndItsButton) {
+    HVRAllianceChangeFunCell* cell = openCell(kSettingTag);
+    ASSERT_NE(cell, nullptr);
+    ASSERT_NE(cell->getNameBox(), nullptr);
+    struct Case {
+        const char* text;
+        const char* result;
+        bool accepted;
+    } cases[] = {{"SWT", "0", true}, {"TKN", "1", false}, {"AB", "0", false}, {"XYZ", "2", true}};
+    int asked = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        server.setReply("al.abbr", {{"result", c.result}});
+        type(cell->getNameBox(), c.text);
+        ASSERT_TRUE(waitFor("al.abbr", ++asked));
+        EXPECT_EQ(cell->getTagButton()->isEnabled(), c.accepted);
+        const int mark = c.accepted ? HVRAllianceChangeFunCell::kUsableMark : HVRAllianceChangeFunCell::kUnusableMark;
+        EXPECT_TRUE(markShown(cell->getTagMarks(), mark));
+    }
+}
+
 TEST_F(AllianceSettingsRoadTest, ClosingTheCellDropsItsBoxAndStopsTheCheck) {
     HVRAllianceChangeFunCell* cell = openCell(kSettingName);
     ASSERT_NE(cell, nullptr);

@@ -258,6 +258,37 @@ TEST_F(WatchtowerTest, ZombiePowerAgainstTheArmysGivesTheVerdict) {
     }
 }
 
+// The zombie guide's key makes the train button pulse once: up to (1.03, 1.05) times its scale in
+// 1.2 s, down to (1/1.03, 1/1.05) in the next; the key is spent.
+TEST_F(WatchtowerTest, TheZombieGuidesKeyPulsesTheTrainButtonOnce) {
+    HVRGlobalData::shared()->playerInfo.armyPower = 500;
+    int n = 0;
+    for (const char* key : {"step", ""}) {
+        SCOPED_TRACE(key);
+        UserDefault::getInstance()->setStringForKey("onZombieGuide", key);
+        HVREnemyInfo& zombies = addMarch("p" + std::to_string(++n), 9, 1, 100, 200);
+        zombies.zombieTotalPower = 1000;
+        HVREnemyInfoDetail2Dlg* detail = HVREnemyInfoDetail2Dlg::create(zombies.uuid, kTower, 9);
+        ASSERT_NE(detail, nullptr);
+        Node* button = detail->getTrainBtnNode();
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(UserDefault::getInstance()->getStringForKey("onZombieGuide"), "");
+        const bool pulses = *key != 0;
+        ASSERT_EQ(button->getNumberOfRunningActions(), pulses ? 1u : 0u);
+        if (!pulses) continue;
+        const float s = button->getScaleY();
+        dialogs()->addDialogInView(detail, true, false, false);
+        step(0.3f, 4);
+        EXPECT_NEAR(button->getScaleX(), 1.03f * s, 1e-3f);
+        EXPECT_NEAR(button->getScaleY(), 1.05f * s, 1e-3f);
+        step(0.3f, 4);
+        EXPECT_NEAR(button->getScaleX(), s / 1.03f, 1e-3f);
+        EXPECT_NEAR(button->getScaleY(), s / 1.05f, 1e-3f);
+        dialogs()->removeAllDialog();
+        step(1.0f / 60, 2);
+    }
+}
+
 // The zombies' power keeps its fraction from the server: 1000.6 asks for 1100.66, which 1100 misses.
 TEST_F(WatchtowerTest, TheZombiesFractionalPowerMovesTheVerdictsBorder) {
     int n = 0;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "command/PlayerCityCommands.h"
 #include "command/QuestNoticeCommands.h"
 #include "controller/HVRLocalController.h"
+#include "fuzz/JsonToDict.h"
 #include "controller/HVRTaskController.h"
 #include "controller/HVRToolController.h"
 #include "model/HVRChatShieldInfo.h"
@@ -455,6 +457,44 @@ TEST_F(ChatRepliesTest, AllianceActionsFromTheChatFollowOnlyWhenTheServerAgreed)
     ASSERT_TRUE(waitFor("get.user.info", 2));
     pumpFrames(5);
     EXPECT_EQ(HVRDialogController::getInstance()->getCurrentDialog(), nullptr);
+}
+
+// The player-info reply opens a page only for an "alliance" dictionary inside an "alliance"
+// dictionary, whatever its outcome code; every other shape opens nothing.
+TEST_F(ChatRepliesTest, TheJoinReplyOpensAPageOnlyForANestedAllianceDictionary) {
+    const json page = {{"uid", "al-9"}, {"name", "Iron Ford"}};
+    const auto success = [](const json& data) { return NetResult::createWithSuccess(jsonToValue(data)); };
+    const json nested = {{"alliance", {{"alliance", page}}}};
+    // Each result is made when its case runs: the frames between cases drain the autoreleased.
+    struct Case {
+        const char* label;
+        std::function<Ref*()> result;
+        bool opens;
+    } cases[] = {
+        {"no result", [] { return nullptr; }, false},
+        {"timeout", [] { return NetResult::create(NetResult::kTimeout, nullptr); }, false},
+        {"not a result", [&] { return jsonToValue(nested); }, false},
+        {"no alliance", [&] { return success(json::object()); }, false},
+        {"alliance a text", [&] { return success({{"alliance", "al-9"}}); }, false},
+        {"inner a list", [&] { return success({{"alliance", {{"alliance", {1, 2}}}}}); }, false},
+        {"nested", [&] { return success(nested); }, true},
+        {"nested on an error code", [&] { return NetResult::create(NetResult::kServerError, jsonToValue(nested)); },
+         true},
+    };
+    HVRDialogController* dialogs = HVRDialogController::getInstance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        dialogs->removeAllDialog();
+        pumpFrames(2);
+        HVRChatController::joinAllianceCallback(c.result());
+        pumpFrames(2);
+        HVRBaseDialog* shown = dialogs->getCurrentDialog();
+        EXPECT_EQ(shown != nullptr, c.opens);
+        if (shown) {
+            EXPECT_EQ(shown->getDescription(), "HVRCheckAllianceInfoDlg");
+        }
+    }
+    dialogs->removeAllDialog();
 }
 
 TEST_F(ChatRepliesTest, UserRecordsGoToJavaInArraysOfTwenty) {

@@ -263,6 +263,24 @@ TEST_F(QueueCellTest, IdleTapGoesToABuildOrUpgradeQuestElseHintsOnce) {
     }
 }
 
+// The idle hint shows again only once its 1.6 s are over.
+TEST_F(QueueCellTest, TheIdleHintShowsAgainAfterItsTime) {
+    job(1101, 0);
+    Cell* cell = Cell::create(1101);
+    ASSERT_NE(cell, nullptr);
+    scene()->addChild(cell);
+    cell->onTouchEnded(nullptr, nullptr);
+    EXPECT_TRUE(cell->isHintShown());
+    EXPECT_TRUE(cell->isScheduled(Cell::kHintResetKey));
+    step(0.5f, 3);
+    EXPECT_TRUE(cell->isHintShown());
+    step(0.2f);
+    EXPECT_FALSE(cell->isHintShown());
+    cell->onTouchEnded(nullptr, nullptr);
+    EXPECT_TRUE(cell->isHintShown());
+    cell->removeFromParent();
+}
+
 TEST_F(QueueCellTest, LockedRentableQueueOffersOneRentUnitForItsPrice) {
     city()->buildingBase[7] = 86400;
     city()->buildingBase[8] = 50;

@@ -1,3 +1,4 @@
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -107,6 +108,31 @@ TEST_F(MinimapTest, MapsTheKingdomCentreAndTilesBothWays) {
     for (Vec2 tile : {Vec2(300, 300), Vec2(0, 0), Vec2(1200, 1200), Vec2(10, 900)})
         EXPECT_EQ(HVRMinimapLayer::getWorldPointByPoint(HVRMinimapLayer::getPointByIndex(index(tile.x, tile.y))), tile)
             << tile.x << "," << tile.y;
+}
+
+// The ground is the 286 block cells of the kingdom's diamond, "001.png" on even and "002.png" on
+// odd columns, each at its cell's place.
+TEST_F(MinimapTest, TheGroundCoversTheKingdomsDiamondInTwoPictures) {
+    HVRMinimapLayer* minimap = open();
+    ASSERT_NE(minimap, nullptr);
+    std::set<std::pair<float, float>> expected;
+    std::map<std::pair<float, float>, std::string> names;
+    for (int x = -10; x <= 21; ++x)
+        for (int y = -10; y <= 21; ++y)
+            if (x + y >= -4 && x + y <= 21 && x - y >= -10 && x - y <= 11) {
+                const Vec2 at = HVRMinimapLayer::getRealPosByPoint(Vec2(static_cast<float>(x), static_cast<float>(y)));
+                expected.insert({at.x, at.y});
+                names[{at.x, at.y}] = x % 2 == 0 ? "001.png" : "002.png";
+            }
+    ASSERT_EQ(expected.size(), 286u);
+    std::set<std::pair<float, float>> shown;
+    for (Node* cell : minimap->getGroundBatch()->getChildren()) {
+        const std::pair<float, float> at{cell->getPosition().x, cell->getPosition().y};
+        shown.insert(at);
+        EXPECT_EQ(cell->getName(), names[at]) << at.first << "," << at.second;
+    }
+    EXPECT_EQ(minimap->getGroundBatch()->getChildrenCount(), 286u);
+    EXPECT_EQ(shown, expected);
 }
 
 TEST_F(MinimapTest, MarksTheLeaderAndMembersFromTheReplyAndSkipsBadEntries) {

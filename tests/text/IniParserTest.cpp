@@ -1,3 +1,4 @@
+#include <climits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -225,6 +226,13 @@ TEST_F(IniParserTest, ReplaceAndSplitHelpers) {
         expected.insert(expected.end(), c.expected.begin(), c.expected.end());
         EXPECT_EQ(pieces, expected) << c.text;
     }
+    struct Number {
+        int number;
+        const char* text;
+    };
+    for (const Number& c : {Number{0, "0"}, Number{7, "7"}, Number{12, "12"}, Number{-3, "-3"},
+                            Number{INT_MAX, "2147483647"}, Number{INT_MIN, "-2147483648"}})
+        EXPECT_EQ(HVRIniParser::NUMTOSTR(c.number), c.text);
 }
 
 }  // namespace

@@ -2,9 +2,13 @@
 
 #include "Ext/GUI/CCBLoadFile.h"
 #include "Ext/GUI/HVRLabel.h"
+#include "Ext/HVRNotificationCenter.h"
+#include "Ext/HVRWorkshopNotifications.h"
 #include "controller/HVRBuildingController.h"
+#include "controller/HVRParticleController.h"
 #include "controller/HVRQueueController.h"
 #include "model/HVRRecordHelpers.h"
+#include "support/ParticleFiles.h"
 #include "view/dialog/ToolNumSelectView.h"
 #include "view/dialog/equip/EquipListCell.h"
 #include "view/dialog/equip/EquipMaterialsPlugInRandomListCell.h"
@@ -148,6 +152,32 @@ TEST_F(WorkshopMakingViewsTest, TheForgeShortensTheTimeAndTheChecksStopTheReques
     dialog->getQualityCell(0)->onButton();
     EXPECT_EQ(shownHintText(), "Not owned");
     EXPECT_EQ(dialog->chosenMaterials()[0], 310005);
+}
+
+// An instant making keeps the dialog open and plays "WQhecheng1_" 1 to 5, in one batch, on the
+// equipment's node each time it ends.
+TEST_F(WorkshopMakingViewsTest, AnInstantMakingPlaysItsEffectOnTheEquipment) {
+    const std::string res = writableDir + "res/";
+    std::vector<std::string> paths = FileUtils::getInstance()->getSearchPaths();
+    paths.insert(paths.begin(), res);
+    FileUtils::getInstance()->setSearchPaths(paths);
+    particlefiles::writeEffects(res, {"WQhecheng1_1", "WQhecheng1_2", "WQhecheng1_3", "WQhecheng1_4", "WQhecheng1_5"});
+    HVRParticleController::initParticle();
+    HVRMakeEquipDlg* dialog = open(HVRMakeEquipDlg::create(400101));
+    ASSERT_NE(dialog, nullptr);
+    Node* equip = dialog->getMember("equipNode");
+    ASSERT_NE(equip, nullptr);
+    const size_t before = equip->getChildrenCount();
+    for (int ending = 1; ending <= 2; ++ending) {
+        SCOPED_TRACE(ending);
+        HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kEquipInstantCreateEnd);
+        ASSERT_EQ(equip->getChildrenCount(), before + static_cast<size_t>(ending));
+        auto* batch = dynamic_cast<ParticleBatchNode*>(equip->getChildren().back());
+        ASSERT_NE(batch, nullptr);
+        EXPECT_EQ(batch->getChildrenCount(), 5u);
+        for (Node* effect : batch->getChildren()) EXPECT_EQ(effect->getPosition(), Vec2::ZERO);
+    }
+    EXPECT_EQ(dialogs()->getCurrentDialog(), dialog);
 }
 
 TEST_F(WorkshopMakingViewsTest, TheRecipeListUnfoldsAPieceIntoItsMaterialRows) {

@@ -451,11 +451,15 @@ void HVREnemyInfoDetail2Dlg::addZombiePanel(HVREnemyInfo& r) {
     if (m_trainTroop_BtnLabel) m_trainTroop_BtnLabel->setString(H::text("77001023"));
     UserDefault* store = UserDefault::getInstance();
     if (!store->getStringForKey("onZombieGuide").empty() && m_trainBtn_node) {
-        const float s = m_trainBtn_node->getScaleY();
-        m_trainBtn_node->runAction(RepeatForever::create(Sequence::create(
-            {ScaleTo::create(1.2f, 1.03f * s, 1.05f * s), ScaleTo::create(1.2f, s / 1.03f, s / 1.05f)})));
+        m_trainBtn_node->runAction(trainTroopBtnAction());
         store->setStringForKey("onZombieGuide", "");
     }
+}
+
+Action* HVREnemyInfoDetail2Dlg::trainTroopBtnAction() const {
+    const float s = m_trainBtn_node->getScaleY();
+    return RepeatForever::create(Sequence::create(
+        {ScaleTo::create(1.2f, 1.03f * s, 1.05f * s), ScaleTo::create(1.2f, s / 1.03f, s / 1.05f)}));
 }
 
 std::string HVREnemyInfoDetail2Dlg::getVerdictColour() const {

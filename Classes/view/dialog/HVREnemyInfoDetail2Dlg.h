@@ -117,6 +117,7 @@ public:
     // "green", "yellow" or "red": the verdict background shown; empty for none.
     std::string getVerdictColour() const;
     bool isTrainShown() const { return m_trainBtn_node && m_trainBtn_node->isVisible(); }
+    engine::Node* getTrainBtnNode() const { return m_trainBtn_node.get(); }
     engine::Node* getCoordTextNode() const { return m_coordTextNode.get(); }
     engine::Node* getCoordTextNode2() const { return m_coordTextNode2.get(); }
     engine::ControlButton* getGoHomeBtn() const { return m_goHomeBtn.get(); }
@@ -137,6 +138,8 @@ private:
     void endSection(TitleCell* title, int rowsHeight);
     void addMarchInfo();
     void addZombiePanel(HVREnemyInfo& r);
+    // The train button's endless pulse around its present scale.
+    engine::Action* trainTroopBtnAction() const;
     void addResourceInfo();
     void addArmyInfo();
     void addAbilityInfo();

@@ -730,11 +730,13 @@ void HVRAllianceInfoDlg::tapEventRow(Touch* touch) {
         if (!tapsEvent(event)) return;
         HVRSafeObject<HVRAllianceEventInfo> held(event);
         Node* flash = row->getClickBg();
-        auto open = CallFunc::create([this, held] { clickEventCell(held.get()); });
+        auto open = CallFunc::create([this, held, flash] { onClickEvent(flash, held.get()); });
         flash->runAction(Sequence::create({FadeTo::create(0.25f, 100), FadeTo::create(0.15f, 2), DelayTime::create(0.05f), open}));
         return;
     }
 }
+
+void HVRAllianceInfoDlg::onClickEvent(Node*, HVRAllianceEventInfo* event) { clickEventCell(event); }
 
 // --- buttons ---
 

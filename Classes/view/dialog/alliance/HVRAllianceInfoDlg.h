@@ -141,6 +141,8 @@ public:
     // The tapped row's event, or false when the kind takes no tap.
     bool tapsEvent(HVRAllianceEventInfo* event) const;
     void clickEventCell(HVRAllianceEventInfo* event);
+    // The end of a tapped row's flash (the node that flashed): the event's action.
+    void onClickEvent(engine::Node* node, HVRAllianceEventInfo* event);
 
     // Touches: the dialog claims every one; a release within 30 points vertically is a tap.
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;

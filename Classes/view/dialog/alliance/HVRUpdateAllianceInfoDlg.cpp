@@ -499,31 +499,40 @@ void HVRAllianceChangeFunCell::checkAllianceNameAndAbbr() {
 
 void HVRAllianceChangeFunCell::sendTextCheck(const std::string& typed) {
     CommandBase* command = nullptr;
+    void (HVRAllianceChangeFunCell::*reply)(const std::string&, Ref*) = nullptr;
     if (m_kind == kSettingName) {
         command = new CheckAllianceNameCommand();
         command->putParam("name", String::create(typed));
+        reply = &HVRAllianceChangeFunCell::updateModifyBtnStatus;
     } else {
         command = new CheckAllianceTagCommand();
         command->putParam("abbr", String::create(typed));
+        reply = &HVRAllianceChangeFunCell::onCheckAllianceTag;
     }
     // The answer is tied to its text: one for an older text says nothing about the box.
     std::weak_ptr<int> alive = m_alive;
     command->setSuccessCallback(CallFuncO::create(
-        [this, alive, typed](Ref* result) {
-            if (!alive.expired()) onTextChecked(typed, result);
+        [this, alive, typed, reply](Ref* result) {
+            if (!alive.expired()) (this->*reply)(typed, result);
         },
         nullptr));
     command->sendAndRelease();
 }
 
-void HVRAllianceChangeFunCell::onTextChecked(const std::string& typed, Ref* result) {
+void HVRAllianceChangeFunCell::updateModifyBtnStatus(const std::string& typed, Ref* result) {
+    onTextChecked(typed, result, m_nameOKNode.get(), m_modifyBtn.get());
+}
+
+void HVRAllianceChangeFunCell::onCheckAllianceTag(const std::string& typed, Ref* result) {
+    onTextChecked(typed, result, m_abbrOKNode.get(), m_modifyAbbrBtn.get());
+}
+
+void HVRAllianceChangeFunCell::onTextChecked(const std::string& typed, Ref* result, Node* marks, ControlButton* button) {
     if (!m_nameBox || m_nameBox->getText() != typed) return;
     const bool accepted = HVRRecordHelpers::parseInt(checkAnswer(result)) != 1 && typed.size() > 2;
-    const bool name = m_kind == kSettingName;
-    Node* marks = name ? m_nameOKNode.get() : m_abbrOKNode.get();
     show(marks, true);
     showCheckMark(marks, accepted ? kUsableMark : kUnusableMark);
-    enable(name ? m_modifyBtn.get() : m_modifyAbbrBtn.get(), accepted);
+    enable(button, accepted);
 }
 
 void HVRAllianceChangeFunCell::onNameModifyClick(Ref*, Control::EventType) {

@@ -149,8 +149,13 @@ private:
     void stopChecks();
 
     void sendTextCheck(const std::string& text);
-    // The server's answer about `text`; it counts only while `text` is still in the box.
-    void onTextChecked(const std::string& text, engine::Ref* result);
+    // The server's answers about the name and the tag `text`.
+    void updateModifyBtnStatus(const std::string& text, engine::Ref* result);
+    void onCheckAllianceTag(const std::string& text, engine::Ref* result);
+    // An answer about `text` for its marks and send button; it counts only while `text` is still in
+    // the box.
+    void onTextChecked(const std::string& text, engine::Ref* result, engine::Node* marks,
+                       engine::ControlButton* button);
     void attrSuccess(engine::Ref* result);
     void attrFail(engine::Ref* result);
     void saveSuccess(engine::Ref* result);

@@ -337,8 +337,10 @@ void HVRBuildingQueueNode::flyHint() {
     if (m_hintFlag) return;
     HVRCommonUtils::flyHint("", "", HVRRecordHelpers::text("102295"), 0, 3);
     m_hintFlag = true;
-    scheduleOnce([this](float) { m_hintFlag = false; }, kHintSeconds, kHintResetKey);
+    scheduleOnce([this](float dt) { resetHintFlag(dt); }, kHintSeconds, kHintResetKey);
 }
+
+void HVRBuildingQueueNode::resetHintFlag(float) { m_hintFlag = false; }
 
 bool HVRBuildingQueueNode::onTouchBegan(Touch* touch, Event*) {
     int level = 0;

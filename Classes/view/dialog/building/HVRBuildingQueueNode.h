@@ -97,6 +97,8 @@ private:
     void addIntroTip();
     void removeIntroTip();
     void flyHint();
+    // Lets the idle hint show again.
+    void resetHintFlag(float dt = 0);
     void onLockedTap();
 
     int m_qid = 0;

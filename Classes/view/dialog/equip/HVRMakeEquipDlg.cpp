@@ -360,17 +360,20 @@ void HVRMakeEquipDlg::makeEquipInstantCallback(Ref*) {
     setOilInfo();
     clearSelect();
     setDefSelect(m_slotList);
-    if (equipNode) {
-        ParticleBatchNode* batch = nullptr;
-        for (int i = 1; i <= 5; ++i)
-            if (Node* particle = HVRParticleController::createParticle(numbered("WQhecheng1_", i))) {
-                if (!batch) {
-                    batch = HVRParticleController::createParticleBatch(particle);
-                    if (batch) equipNode->addChild(batch);
-                }
-                if (batch) batch->addChild(particle);
+    addInstantEffect(equipNode.get());
+}
+
+void HVRMakeEquipDlg::addInstantEffect(Node* node) {
+    if (!node) return;
+    ParticleBatchNode* batch = nullptr;
+    for (int i = 1; i <= 5; ++i)
+        if (Node* particle = HVRParticleController::createParticle(numbered("WQhecheng1_", i))) {
+            if (!batch) {
+                batch = HVRParticleController::createParticleBatch(particle);
+                if (batch) node->addChild(batch);
             }
-    }
+            if (batch) batch->addChild(particle);
+        }
 }
 
 void HVRMakeEquipDlg::onAddOil(Ref*, Control::EventType) {

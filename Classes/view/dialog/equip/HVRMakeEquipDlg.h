@@ -42,6 +42,8 @@ public:
     void setFocus(engine::Ref* index);
     void makeEquipCallback(engine::Ref* object = nullptr);
     void makeEquipInstantCallback(engine::Ref* object = nullptr);
+    // The instant making's effect, "WQhecheng1_" 1 to 5 in one batch on the node.
+    static void addInstantEffect(engine::Node* node);
     bool isCanMake() const;
     bool checkCanMake() const;
     void clickQualityBtn(int index);

@@ -121,7 +121,7 @@ bool HVRMinimapLayer::init() {
     addChild(m_viewport.get());
 
     buildButtons();
-    addGrassGround();
+    initMap();
     showSelfCity();
     addRelic();
     addDecoration();
@@ -225,6 +225,8 @@ void HVRMinimapLayer::buildButtons() {
     m_loadingIcon->setVisible(false);
     addChild(m_loadingIcon.get(), 12);
 }
+
+void HVRMinimapLayer::initMap() { addGrassGround(); }
 
 void HVRMinimapLayer::addGrassGround() {
     for (int x = -10; x <= 21; ++x) {

@@ -100,6 +100,7 @@ public:
 
     // --- what tests and the main job read ---
     engine::Node* getMapNode() const { return m_mapNode.get(); }
+    engine::Node* getGroundBatch() const { return m_groundBatch.get(); }
     engine::Node* getMarkBatch() const { return m_markBatch.get(); }
     engine::Node* getResourceLabelNode() const { return m_resLabelNode.get(); }
     engine::Node* getArrowNode() const { return m_arrowNode.get(); }
@@ -118,6 +119,8 @@ public:
 
 private:
     HVRMinimapLayer() = default;
+    // The ground beneath the marks.
+    void initMap();
     void addGrassGround();
     void showSelfCity();
     void addRelic();

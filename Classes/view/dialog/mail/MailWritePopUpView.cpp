@@ -221,7 +221,7 @@ bool MailWritePopUpView::initWithGift(int itemId) {
 
 void MailWritePopUpView::onEnter() {
     HVRBaseDialog::onEnter();
-    notices()->addObserver(this, &MailWritePopUpView::onMailSent, notice::kMailSendSuccess);
+    notices()->addObserver(this, &MailWritePopUpView::onCloseEvent, notice::kMailSendSuccess);
     notices()->addObserver(this, &MailWritePopUpView::updateBtnStatus, notice::kInputTextEvent);
     notices()->addObserver(this, &MailWritePopUpView::updateBtnStatus, notice::kMailGiftChoose);
     notices()->addObserver(this, &MailWritePopUpView::onSendGiftBack, notice::kMailSendGiftSuccess);
@@ -311,7 +311,7 @@ void MailWritePopUpView::onChoosePlayer(Ref* object) {
     updateBtnStatus();
 }
 
-void MailWritePopUpView::onMailSent(Ref*) { onCloseClick(nullptr, Control::EventType::TOUCH_UP_INSIDE); }
+void MailWritePopUpView::onCloseEvent(Ref*) { onCloseClick(nullptr, Control::EventType::TOUCH_UP_INSIDE); }
 
 void MailWritePopUpView::onCloseClick(Ref*, Control::EventType) {
     m_isSending = false;

@@ -45,7 +45,8 @@ public:
     void onSendGiftBack(engine::Ref* object);
     void onChooseName(engine::Ref* sender, engine::Control::EventType event);
     void onChoosePlayer(engine::Ref* object);
-    void onMailSent(engine::Ref* object);
+    // Closes the view as its close button does ("mail_send_success").
+    void onCloseEvent(engine::Ref* object = nullptr);
 
     const std::string& getToName() const { return m_recipientName; }
     bool isGift() const { return m_mode == 1; }
