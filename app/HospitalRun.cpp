@@ -60,7 +60,7 @@ void runHospital(DevServer& server, float interval) {
     dialog->retain();
     HVRDialogController::getInstance()->addDialogInView(dialog, true);
     for (int i = 0; i < 30; ++i) Director::getInstance()->mainLoop(interval);
-    entry.prepareToTreat = 10;
+    entry.treatNum = 10;
     dialog->refreshTreatNum();
     // The client's copy holds what the healing costs, so it is sent without a purchase.
     HVRArmyController* army = HVRArmyController::getInstance();
@@ -71,7 +71,7 @@ void runHospital(DevServer& server, float interval) {
     stock.stone = std::max(stock.stone, army->getTreatStone(10, entry));
     dialog->refreshTreatNum();
     const int wounded = entry.dead;
-    std::printf("hospital: %d of %d wounded %s chosen, %s, gold price %d", entry.prepareToTreat, wounded,
+    std::printf("hospital: %d of %d wounded %s chosen, %s, gold price %d", entry.treatNum, wounded,
                 unit.c_str(), HVRCommonUtils::timeLeftToCountDown(dialog->getTreatTime(), ":").c_str(),
                 dialog->getGoldPrice());
     dialog->onHealthClick(nullptr, Control::EventType::TOUCH_UP_INSIDE);

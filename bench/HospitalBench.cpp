@@ -46,7 +46,7 @@ void startHospitalCity(const std::string& writable) {
         soldier.healTime = 1000;
         HVRTreatInfo& entry = data->treats[hospitalSoldierId(i)];
         entry.id = hospitalSoldierId(i);
-        entry.prepareToTreat = i % 3;
+        entry.treatNum = i % 3;
     }
 }
 

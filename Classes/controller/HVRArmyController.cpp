@@ -133,7 +133,7 @@ int HVRArmyController::getTreatSolidierMaxNum() {
     HVRGlobalData* data = HVRGlobalData::shared();
     std::vector<HVRTreatInfo*> order;
     for (auto& entry : data->treats) {
-        entry.second.prepareToTreat = 0;
+        entry.second.treatNum = 0;
         if (entry.second.dead > 0) order.push_back(&entry.second);
     }
     auto tier = [](const HVRTreatInfo* t) { return H::parseInt(t->id) % 100; };
@@ -158,11 +158,11 @@ int HVRArmyController::getTreatSolidierMaxNum() {
             }
         }
         if (cap < treat->dead) {
-            treat->prepareToTreat = H::clampInt(std::max<int64_t>(cap, 0));
-            total += treat->prepareToTreat;
+            treat->treatNum = H::clampInt(std::max<int64_t>(cap, 0));
+            total += treat->treatNum;
             break;
         }
-        treat->prepareToTreat = treat->dead;
+        treat->treatNum = treat->dead;
         total += treat->dead;
         available[0] -= getTreatFood(treat->dead, *treat);
         available[1] -= getTreatWood(treat->dead, *treat);

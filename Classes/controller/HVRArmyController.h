@@ -46,7 +46,7 @@ public:
     int getTreatIron(int count, const HVRTreatInfo& treat) const;
     int getTreatStone(int count, const HVRTreatInfo& treat) const;
     // The wounded the player's food, wood, iron and stone can heal, the highest tier first; sets
-    // each entry's chosen count (prepareToTreat). A resource the type does not cost, or whose
+    // each entry's chosen count (treatNum). A resource the type does not cost, or whose
     // healing is free, sets no limit; the walk stops at the first type the resources cannot heal
     // whole.
     int getTreatSolidierMaxNum();

@@ -251,7 +251,10 @@ public:
     double woodOutPutPreH() const { return getOutputSum(413000); }
     double ironOutPutPreH() const { return getOutputSum(414000); }
     double stoneOutPutPreH() const { return getOutputSum(412000); }
+    // The per-second output of a type: its sum with the rate factor of its effect, / 3600.
     double getOutputRate(int type) const;
+    double stoneOutPutPreSed() const { return getOutputRate(412000); }
+    double ironOutPutPreSed() const { return getOutputRate(414000); }
     double getFoodRate() const { return m_foodRate; }
 
     // --- state ---

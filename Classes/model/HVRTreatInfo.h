@@ -14,6 +14,6 @@ public:
 
     int dead = 0;            ///< "dead": wounded soldiers
     std::string id;          ///< "id": the soldier type
-    int prepareToTreat = 0;  ///< soldiers chosen for the next healing
+    int treatNum = 0;        ///< soldiers chosen for the next healing
     int heal = 0;            ///< "heal": soldiers being healed
 };

@@ -134,7 +134,7 @@ TEST_F(LanguagePickerTest, ConfirmingANewLanguageReloadsTheTextsAndLogsOut) {
 // everything and tells the city. The flown flag closes at once; a refusal keeps the view.
 TEST_F(LanguagePickerTest, AFlagIsSentAndTheFlownOneClosesAtOnce) {
     const int germany = 21;
-    ASSERT_EQ(LanguageSettingView::flagCodes()[germany], "DE");
+    ASSERT_STREQ(LanguageSettingView::countryName[germany], "DE");
     data()->playerInfo.countryFlag = "FR";
     scriptError("set.countryflag");
     LanguageSettingView* view = openPicker(true);

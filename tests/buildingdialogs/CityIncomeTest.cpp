@@ -78,6 +78,14 @@ TEST_F(CityIncomeTest, IronAndStoneRowsStayLockedWithTheirLevelBelowTheirOpening
         bool ironLocked;
         bool stoneLocked;
     } cases[] = {{kIronLevel - 1, true, true}, {kIronLevel, false, true}, {kStoneLevel, false, false}};
+    // A locked row still counts its kind's per-second output with the effect, an hour of it.
+    putProducer(412000, 1, 1, 3600);
+    putProducer(414000, 2, 1, 1800);
+    data()->effects[51] = 50;
+    data()->effects[52] = 100;
+    refresh();
+    EXPECT_DOUBLE_EQ(city()->stoneOutPutPreSed(), 1.5);
+    EXPECT_DOUBLE_EQ(city()->ironOutPutPreSed(), 1);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mainLevel);
         setMainLevel(c.mainLevel);
@@ -94,6 +102,7 @@ TEST_F(CityIncomeTest, IronAndStoneRowsStayLockedWithTheirLevelBelowTheirOpening
             if (!lock.second) continue;
             const int level = lock.first == kIron ? kIronLevel : kStoneLevel;
             EXPECT_EQ(text(row->getLabel("m_lockInfoLabel")), "Opens at level " + std::to_string(level));
+            EXPECT_EQ(row->getIncome(), lock.first == kIron ? 3600 : 5400);
             row->onClickMoreBtn();
             EXPECT_EQ(dialogs()->getCurrentDialog(), dialog) << "a locked row opens nothing";
         }

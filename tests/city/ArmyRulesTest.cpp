@@ -87,15 +87,15 @@ TEST_F(ArmyRulesTest, WoundedTheResourcesCanHeal) {
     putWounded("107001", 10);
     data()->resources.food = data()->resources.wood = 1000;
     EXPECT_EQ(army()->getTreatSolidierMaxNum(), 20);
-    EXPECT_EQ(data()->treats.at("107005").prepareToTreat, 10);
-    EXPECT_EQ(data()->treats.at("107001").prepareToTreat, 10);
+    EXPECT_EQ(data()->treats.at("107005").treatNum, 10);
+    EXPECT_EQ(data()->treats.at("107001").treatNum, 10);
     EXPECT_EQ(army()->getTreatFood(10, data()->treats.at("107005")), 100);
 
     // The higher tier first: 140 food heal the ten of tier 5 (100) and eight of tier 1.
     data()->resources.food = 140;
     EXPECT_EQ(army()->getTreatSolidierMaxNum(), 18);
-    EXPECT_EQ(data()->treats.at("107005").prepareToTreat, 10);
-    EXPECT_EQ(data()->treats.at("107001").prepareToTreat, 8);
+    EXPECT_EQ(data()->treats.at("107005").treatNum, 10);
+    EXPECT_EQ(data()->treats.at("107001").treatNum, 8);
 
     // Effect 108 halves the cost: everything heals again.
     data()->effects[108] = 50;
@@ -108,7 +108,7 @@ TEST_F(ArmyRulesTest, WoundedTheResourcesCanHeal) {
     putWounded("107101", 30);
     data()->resources.wood = 100;  // 10 units of wood: 20 healed at 50 per cent
     EXPECT_EQ(army()->getTreatSolidierMaxNum(), 20);
-    EXPECT_EQ(data()->treats.at("107101").prepareToTreat, 20);
+    EXPECT_EQ(data()->treats.at("107101").treatNum, 20);
 
     // Free healing (heal_res 0, or effect 108 of 100) divides by nothing: every wounded heals.
     putSoldier("107201", 0);

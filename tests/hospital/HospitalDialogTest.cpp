@@ -127,7 +127,7 @@ TEST_F(HospitalTest, ARowsTypedCountIsCutToTheWounded) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         type(cell->getEditBox(), std::string(c.typed) + "\n");
-        EXPECT_EQ(data()->treats.at("107001").prepareToTreat, c.count);
+        EXPECT_EQ(data()->treats.at("107001").treatNum, c.count);
         EXPECT_EQ(cell->getEditBox()->getText(), std::to_string(c.count));
         EXPECT_FLOAT_EQ(cell->getSlider()->getValue(), c.count / 120.f);
     }
@@ -189,10 +189,10 @@ TEST_F(HospitalTest, NoWoundedOrNoCapacityDisablesEverySelectionControl) {
         putWounded("107001", c.wounded);
         putHealQueue();
         setStock(100000, 100000);
-        data()->treats.at("107001").prepareToTreat = 50;
+        data()->treats.at("107001").treatNum = 50;
         HVRHospitalDlg* dialog = openHospital();
         ASSERT_NE(dialog, nullptr);
-        data()->treats.at("107001").prepareToTreat = 50;  // a count chosen elsewhere
+        data()->treats.at("107001").treatNum = 50;  // a count chosen elsewhere
         HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kTreatNumChange);
         for (const char* name : {"m_allBtn", "m_selectBtn", "m_healthBtn", "m_instantBtn"})
             EXPECT_FALSE(enabled(dialog->getMember(name))) << name;
@@ -213,6 +213,40 @@ TEST_F(HospitalTest, NoWoundedOrNoCapacityDisablesEverySelectionControl) {
     }
 }
 
+// Each army notice lists and counts the wounded again; room or wounded arriving while the dialog
+// is open enable the toggles a view with nothing to heal had disabled.
+TEST_F(HospitalTest, AnArmyNoticeListsAndCountsTheWoundedAgain) {
+    putHospital(0);
+    putWounded("107001", 120);
+    putWounded("107002", 0);
+    putHealQueue();
+    setStock(100000, 100000);
+    HVRHospitalDlg* dialog = openHospital();
+    ASSERT_NE(dialog, nullptr);
+    struct Step {
+        const char* label;
+        int capacity;
+        int wounded2;
+        std::vector<std::string> ids;
+        const char* troops;
+        bool selectable;
+    } steps[] = {{"no room", 0, 0, {"107001"}, "120/0", false},
+                 {"room", 1000, 0, {"107001"}, "120/1,000", true},
+                 {"more wounded", 1000, 30, {"107001", "107002"}, "150/1,000", true},
+                 {"room gone", 0, 30, {"107001", "107002"}, "150/0", false}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.label);
+        putHospital(step.capacity);
+        data()->treats.at("107002").dead = step.wounded2;
+        HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kArmyNumChange);
+        EXPECT_EQ(dialog->getShownIds(), step.ids);
+        EXPECT_EQ(text(dialog->getMember("m_troopText")), step.troops);
+        EXPECT_EQ(dialog->isSelectable(), step.selectable);
+        for (const char* name : {"m_allBtn", "m_selectBtn"})
+            EXPECT_EQ(enabled(dialog->getMember(name)), step.selectable) << name;
+    }
+}
+
 // Sending: the heal button with enough of all sends the chosen counts; without a free queue
 // text "102152" and nothing; the all-toggle selects every wounded soldier and clears them again.
 TEST_F(HospitalTest, HealingNeedsAFreeQueueAndSendsTheChosenCounts) {
@@ -225,13 +259,13 @@ TEST_F(HospitalTest, HealingNeedsAFreeQueueAndSendsTheChosenCounts) {
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->getShownIds(), std::vector<std::string>{"107001"});
     dialog->onAllClick(nullptr, Control::EventType::TOUCH_UP_INSIDE);
-    EXPECT_EQ(data()->treats.at("107001").prepareToTreat, 120);
+    EXPECT_EQ(data()->treats.at("107001").treatNum, 120);
     EXPECT_TRUE(enabled(dialog->getMember("m_healthBtn")));
     dialog->onHealthClick(nullptr, Control::EventType::TOUCH_UP_INSIDE);
     run(0.2f);
     EXPECT_EQ(noticeShown(), "No free queue");
     EXPECT_TRUE(sentNames().empty());
-    EXPECT_EQ(data()->treats.at("107001").prepareToTreat, 120);  // the selection stays
+    EXPECT_EQ(data()->treats.at("107001").treatNum, 120);  // the selection stays
 
     queue.key.clear();
     queue.updateTime = 0;
@@ -241,7 +275,7 @@ TEST_F(HospitalTest, HealingNeedsAFreeQueueAndSendsTheChosenCounts) {
     EXPECT_EQ(HVRDictReader::getInt(params, "107001"), 120);
     EXPECT_EQ(HVRDictReader::getInt(params, "isBuyRes"), 0);
     EXPECT_EQ(params->objectForKey("107002"), nullptr);
-    EXPECT_EQ(data()->treats.at("107001").prepareToTreat, 0);
+    EXPECT_EQ(data()->treats.at("107001").treatNum, 0);
     EXPECT_FALSE(enabled(dialog->getMember("m_healthBtn")));
 }
 
@@ -417,7 +451,7 @@ TEST_F(HospitalTest, TheDismissalsCountIsAClampedWholeNumber) {
 // cancelling sends nothing and keeps the count.
 TEST_F(HospitalTest, ConfirmingTheDismissalClearsTheSelectionsAndSends) {
     putWounded("107001", 250);
-    putWounded("107002", 30).prepareToTreat = 20;
+    putWounded("107002", 30).treatNum = 20;
     PostLog posts;
     posts.observe(notice::kResetTreatNum);
     HVRFireSoldierDlg* dialog = HVRFireSoldierDlg::create("107001");

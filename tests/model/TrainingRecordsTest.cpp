@@ -95,7 +95,7 @@ TEST_F(TrainingRecordsTest, HospitalEntry) {
     EXPECT_EQ(entry.dead, 40);
     EXPECT_EQ(entry.id, "107001");
     EXPECT_EQ(entry.heal, 12);
-    EXPECT_EQ(entry.prepareToTreat, 0);
+    EXPECT_EQ(entry.treatNum, 0);
     const int64_t finish = HVRGlobalData::shared()->changeTime(5000);  // on the world clock
     EXPECT_EQ(HVRArmyController::getInstance()->getTreatFinishTime(), finish);
 

@@ -101,7 +101,7 @@ TEST_F(HospitalRoadTest, AShortfallBoughtThroughTheConfirmationSendsIsBuyResOne)
     step();
     EXPECT_EQ(data()->treats.at("107001").dead, 120);
     EXPECT_NE(dialog->getParent(), nullptr);
-    EXPECT_EQ(data()->treats.at("107001").prepareToTreat, 0);
+    EXPECT_EQ(data()->treats.at("107001").treatNum, 0);
 }
 
 // Dismissing 100 of 250: "hospital.fire" {id, num}; the reply's "dead" 150 is the entry's count.

@@ -37,6 +37,13 @@ double outPutPreH(int kind) {
 
 int hourlyBase(int kind) { return H::truncToInt(outPutPreH(kind)); }
 
+double outPutPreSed(int kind) {
+    HVRBuildingController* city = HVRBuildingController::getInstance();
+    if (kind == 1) return city->stoneOutPutPreSed();
+    if (kind == 2) return city->ironOutPutPreSed();
+    return 0;
+}
+
 int paraValue(const HVRFunBuildInfo& record) {
     const auto found = record.paraTexts.find(1);
     return found == record.paraTexts.end() ? 0 : H::parseInt(found->second);

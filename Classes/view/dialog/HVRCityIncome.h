@@ -16,6 +16,9 @@ int openLevel(int kind);
 // stoneOutPutPreH, ironOutPutPreH or foodOutPutPreH), and the same truncated; 0 for other kinds.
 double outPutPreH(int kind);
 int hourlyBase(int kind);
+// The per-second output of a kind that opens late, with its effect (the building controller's
+// stoneOutPutPreSed or ironOutPutPreSed); 0 for other kinds.
+double outPutPreSed(int kind);
 
 // The first para value of a record: its para entry 1 read as a decimal integer; 0 when absent.
 int paraValue(const HVRFunBuildInfo& record);

@@ -110,7 +110,7 @@ void ResInfoCell::updateInfo(Ref*) {
                 setLabelText(m_lockInfoLabel.get(), H::text("102299", {std::to_string(level)}));
                 if (m_info1Node) m_info1Node->setVisible(false);
                 if (m_lockNode) m_lockNode->setVisible(true);
-                base = H::truncToInt(city->getOutputRate(type) * 3600);
+                base = H::truncToInt(I::outPutPreSed(m_kind) * 3600);
             } else {
                 open();
             }

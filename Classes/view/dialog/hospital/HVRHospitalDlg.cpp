@@ -128,7 +128,7 @@ int HVRHospitalCell::getWounded() const {
 
 int HVRHospitalCell::getCount() const {
     const HVRTreatInfo* treat = entry();
-    return treat ? std::max(0, std::min(treat->prepareToTreat, getWounded())) : 0;
+    return treat ? std::max(0, std::min(treat->treatNum, getWounded())) : 0;
 }
 
 void HVRHospitalCell::setData(const std::string& soldierId) {
@@ -170,8 +170,8 @@ void HVRHospitalCell::refreshView() {
         if (Sprite* numeral = HVRCommonUtils::getRomanSprite(hvr_count::countOf(last, 99) + 1))
             m_levelNode->addChild(numeral);
     }
-    treat->prepareToTreat = m_selectable ? getCount() : 0;
-    showSliderFor(treat->prepareToTreat);
+    treat->treatNum = m_selectable ? getCount() : 0;
+    showSliderFor(treat->treatNum);
     refreshNum();
 }
 
@@ -186,8 +186,8 @@ void HVRHospitalCell::refreshNum() {
 void HVRHospitalCell::setCount(int count) {
     HVRTreatInfo* treat = entry();
     if (!treat || !m_selectable) return;
-    treat->prepareToTreat = std::max(0, std::min(count, getWounded()));
-    showSliderFor(treat->prepareToTreat);
+    treat->treatNum = std::max(0, std::min(count, getWounded()));
+    showSliderFor(treat->treatNum);
     refreshNum();
 }
 
@@ -196,7 +196,7 @@ void HVRHospitalCell::sliderCallBack(Ref*, Control::EventType) {
     HVRTreatInfo* treat = entry();
     if (m_settingSlider || !m_slider || !treat || !m_selectable) return;
     const double value = std::max(0.0, std::min(1.0, static_cast<double>(m_slider->getValue())));
-    treat->prepareToTreat = static_cast<int>(value * getWounded());
+    treat->treatNum = static_cast<int>(value * getWounded());
     refreshNum();
 }
 
@@ -375,14 +375,22 @@ void HVRHospitalDlg::reloadTable() {
 }
 
 void HVRHospitalDlg::refreshView(Ref*) {
+    generateArr();
+    setNumText();
+    reloadTable();
+    if (m_noJnjureTxt) m_noJnjureTxt->setVisible(m_ids.empty());
+}
+
+void HVRHospitalDlg::generateArr() {
     m_ids.clear();
+    for (const auto& entry : data()->treats)
+        if (entry.second.dead > 0) m_ids.push_back(entry.first);
+}
+
+void HVRHospitalDlg::setNumText() {
     long long total = 0;
-    for (const auto& entry : data()->treats) {
-        if (entry.second.dead > 0) {
-            m_ids.push_back(entry.first);
-            total += entry.second.dead;
-        }
-    }
+    for (const auto& entry : data()->treats)
+        if (entry.second.dead > 0) total += entry.second.dead;
     const int capacity = HVRArmyController::getInstance()->getMaxNumByType(2, false);
     setLabelText(m_troopName.get(), H::text("102144"));
     setLabelText(m_troopText.get(), CC_CMDITOA(clampInt(total)) + "/" + CC_CMDITOA(capacity));
@@ -390,12 +398,10 @@ void HVRHospitalDlg::refreshView(Ref*) {
     for (ControlButton* button : {m_allBtn.get(), m_selectBtn.get()})
         if (button) button->setEnabled(m_selectable);
     if (!m_selectable) {
-        for (auto& entry : data()->treats) entry.second.prepareToTreat = 0;
+        for (auto& entry : data()->treats) entry.second.treatNum = 0;
         setHealButtons(false);
         setLabelText(m_goldText.get(), "0");
     }
-    reloadTable();
-    if (m_noJnjureTxt) m_noJnjureTxt->setVisible(m_ids.empty());
 }
 
 HVRHospitalDlg::Needs HVRHospitalDlg::needs() {
@@ -403,7 +409,7 @@ HVRHospitalDlg::Needs HVRHospitalDlg::needs() {
     Needs sum;
     for (const auto& entry : data()->treats) {
         const HVRTreatInfo& treat = entry.second;
-        const int n = std::max(0, std::min(treat.prepareToTreat, treat.dead));
+        const int n = std::max(0, std::min(treat.treatNum, treat.dead));
         if (n == 0) continue;
         sum.count += n;
         sum.food += army->getTreatFood(n, treat);
@@ -428,7 +434,7 @@ void HVRHospitalDlg::refreshTreatNum(Ref*) {
     ++m_costPasses;
     // With nothing to heal no count stands, whoever chose it.
     if (!m_selectable)
-        for (auto& entry : data()->treats) entry.second.prepareToTreat = 0;
+        for (auto& entry : data()->treats) entry.second.treatNum = 0;
     const Needs need = needs();
     const HVRResourceInfo& owned = data()->resources;
     long long gold = 0;
@@ -459,7 +465,7 @@ void HVRHospitalDlg::refreshTreatNum(Ref*) {
 }
 
 void HVRHospitalDlg::resetTreatNum(Ref*) {
-    for (auto& entry : data()->treats) entry.second.prepareToTreat = 0;
+    for (auto& entry : data()->treats) entry.second.treatNum = 0;
     setHealButtons(false);
 }
 
@@ -472,7 +478,7 @@ void HVRHospitalDlg::onAllClick(Ref*, Control::EventType) {
     m_yesSprite->setVisible(!m_yesSprite->isVisible());
     if (m_yesSprite->isVisible()) {
         for (auto& entry : data()->treats)
-            if (entry.second.dead > 0) entry.second.prepareToTreat = entry.second.dead;
+            if (entry.second.dead > 0) entry.second.treatNum = entry.second.dead;
     } else {
         resetTreatNum();
     }
@@ -491,7 +497,7 @@ Dictionary* HVRHospitalDlg::chosenCounts() const {
     Dictionary* counts = nullptr;
     for (const auto& entry : data()->treats) {
         // The server checks the ids and counts again; the client sends no more than it holds.
-        const int n = std::max(0, std::min(entry.second.prepareToTreat, entry.second.dead));
+        const int n = std::max(0, std::min(entry.second.treatNum, entry.second.dead));
         if (n <= 0) continue;
         if (!counts) counts = Dictionary::create();
         counts->setObject(Integer::create(n), entry.first);

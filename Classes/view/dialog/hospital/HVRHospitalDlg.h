@@ -17,7 +17,7 @@ class HVRTreatInfo;
 class CCSliderBar;
 
 // One row of the hospital: the wounded of one soldier type and how many of them to heal (layout
-// "QELBuildingHospitalCellView"). The chosen count is the entry's whole prepareToTreat, within
+// "QELBuildingHospitalCellView"). The chosen count is the entry's whole treatNum, within
 // [0, wounded]; the slider shows count / wounded. With no wounded or no hospital capacity the
 // row's controls stay disabled.
 class HVRHospitalCell : public CCTableViewTouchIFCell,
@@ -103,6 +103,10 @@ public:
 
     // The shown list, the totals, the rows and the cost block.
     void refreshView(engine::Ref* object = nullptr);
+    // The ids of the entries with wounded, in the hospital table's order.
+    void generateArr();
+    // The wounded total against the capacity; with none of either nothing can be chosen.
+    void setNumText();
     // The cost block from every entry's chosen count (one pass over the hospital table).
     void refreshTreatNum(engine::Ref* object = nullptr);
     void resetTreatNum(engine::Ref* object = nullptr);

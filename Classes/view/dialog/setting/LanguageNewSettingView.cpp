@@ -6,7 +6,6 @@
 #include "Ext/GUI/HVRBindMember.h"
 #include "Ext/GUI/HVRLabel.h"
 #include "Ext/GUI/HVRTouchUtils.h"
-#include "Ext/HVRCommonUtils.h"
 #include "Ext/HVRLoadSprite.h"
 #include "command/LoginCommands.h"
 #include "controller/HVRDialogController.h"
@@ -21,21 +20,9 @@ using HVRRecordHelpers::text;
 namespace {
 
 constexpr const char* kAgentKey = "agent";
-constexpr const char* kAgentCode = "zh_hk";
-constexpr const char* kNormalCode = "en";
 
 }  // namespace
 
-const char* const LanguageNewSettingView::langNewType[kEntries] = {
-    "en", "fr", "de", "ru", "ko", "th", "ja", "pt", "es", "tr", "id", "zh_TW", "zh_CN", "it", "pl", "nl", "ar", "zh_hk"};
-const char* const LanguageNewSettingView::langNewIcon[kEntries] = {
-    "US", "FR", "DE", "RU", "KR", "TH", "JP", "BrPr", "ES", "TR", "ID", "TW", "CN", "IT", "PL", "NL", "AE", "HK"};
-const char* const LanguageNewSettingView::langNewName[kEntries] = {
-    "Normal",  "Français", "Deutsch",  "Pусский",  "한국어",     "ไทย",      "日本語",     "Português", "Español",
-    "Türkçe",  "Indonesia", "繁體中文", "简体中文", "Italiano", "Polski", "Nederlands", "العربية",   "HK"};
-const char* const LanguageNewSettingView::langNewCode[kEntries] = {
-    "102913", "102917", "102919", "102920", "102921", "102935", "102928", "102918", "102916",
-    "102936", "102941", "102915", "102914", "102922", "102931", "102930", "103052", "HK"};
 const bool LanguageNewSettingView::hideFlag[kEntries] = {};
 
 // --- the view ---
@@ -53,7 +40,7 @@ std::string LanguageNewSettingView::getLanguageIconByType(const std::string& cod
 }
 
 std::string LanguageNewSettingView::currentCode() {
-    return HVRGlobalData::shared()->agentSelected ? kAgentCode : kNormalCode;
+    return HVRGlobalData::shared()->agentSelected ? langNewType.back() : langNewType.front();
 }
 
 int LanguageNewSettingView::listedCount() {
@@ -224,11 +211,8 @@ void LanguageNewSettingCell::setData(const std::string& index) {
     m_textKey = LanguageNewSettingView::langNewCode[i];
     if (m_picNode) {
         m_picNode->removeAllChildren();
-        const std::string picture = HVRCommonUtils::filterTWFlag(LanguageNewSettingView::langNewIcon[i]) + ".png";
-        if (Sprite* sprite = HVRLoadSprite::createSprite(picture)) {
-            if (sprite->getContentSize().width > 111) sprite->setScale(0.77f);
+        if (Sprite* sprite = LanguageSettingView::flagPicture(LanguageNewSettingView::langNewIcon[i]))
             m_picNode->addChild(sprite);
-        }
     }
     if (m_name) m_name->setString(LanguageNewSettingView::langNewName[i]);
     if (m_iconBG) m_iconBG->setVisible(m_code == LanguageNewSettingView::currentCode());

@@ -8,6 +8,7 @@
 #include "Ext/GUI/HVRTableViewDelegate.h"
 #include "Ext/HVRSafeObject.h"
 #include "view/dialog/HVRBaseDialog.h"
+#include "view/dialog/setting/LanguageSettingView.h"
 
 class HVRLabel;
 
@@ -107,14 +108,16 @@ class LanguageNewSettingView : public HVRBaseDialog,
                                public HVRTableViewDelegate {
 public:
     static constexpr const char* kLayout = "QELLanguageSettingView";
-    static constexpr int kEntries = 18;
-    static constexpr int kFlags = 88;
+    static constexpr int kEntries = LanguageSettingView::kEntries;
+    static constexpr int kFlags = LanguageSettingView::kFlags;  ///< the picker's flags
 
-    // The entry tables: code, picture, shown name and text key of each entry.
-    static const char* const langNewType[kEntries];
-    static const char* const langNewIcon[kEntries];
-    static const char* const langNewName[kEntries];
-    static const char* const langNewCode[kEntries];
+    // The entry tables: code, picture, shown name and text key of each entry; the language
+    // picker's but for the two routes at the ends.
+    using Column = LanguageSettingView::Column;
+    static constexpr Column langNewType = LanguageSettingView::withEnds(LanguageSettingView::langType, "en", "zh_hk");
+    static constexpr Column langNewIcon = LanguageSettingView::withEnds(LanguageSettingView::langIcon, "US", "HK");
+    static constexpr Column langNewName = LanguageSettingView::withEnds(LanguageSettingView::langName, "Normal", "HK");
+    static constexpr Column langNewCode = LanguageSettingView::withEnds(LanguageSettingView::langCode, "102913", "HK");
     static const bool hideFlag[kEntries];
 
     static LanguageNewSettingView* create(bool flagMode);

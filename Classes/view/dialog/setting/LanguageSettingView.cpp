@@ -50,17 +50,10 @@ bool channelAllows(int number) {
 }
 
 // The decimal index of a cell; -1 when it is none of [0, count).
-int indexOf(const std::string& index, size_t count) {
+int indexOf(const std::string& index, int count) {
     if (!HVRDictReader::isDecimalText(index) || index.size() > 4) return -1;
     const int number = std::atoi(index.c_str());
-    return number >= 0 && static_cast<size_t>(number) < count ? number : -1;
-}
-
-// The picture of a flag base name, scaled down when wider than a cell's frame.
-Sprite* flagPicture(const std::string& base) {
-    Sprite* picture = HVRLoadSprite::createSprite(HVRCommonUtils::filterTWFlag(base) + ".png");
-    if (picture && picture->getContentSize().width > kMaxPictureWidth) picture->setScale(kPictureScale);
-    return picture;
+    return number >= 0 && number < count ? number : -1;
 }
 
 bool movedTooFar(const Vec2& from, const Vec2& to, float slop) {
@@ -97,21 +90,20 @@ void LanguageSettingCell::setData(const std::string& index) {
     m_selectable = true;
     std::string picture, name;
     if (m_flagMode) {
-        m_number = indexOf(index, LanguageSettingView::flagCodes().size());
-        if (m_number >= 0) picture = LanguageSettingView::flagCodes()[static_cast<size_t>(m_number)];
+        m_number = indexOf(index, LanguageSettingView::kFlags);
+        if (m_number >= 0) picture = LanguageSettingView::countryName[m_number];
     } else {
-        m_number = indexOf(index, LanguageSettingView::languages().size());
+        m_number = indexOf(index, LanguageSettingView::kEntries);
         if (m_number >= 0) {
-            const LanguageSettingView::Language& language = LanguageSettingView::languages()[static_cast<size_t>(m_number)];
-            picture = language.icon;
-            name = language.name;
-            m_code = language.code;
-            m_nameKey = language.nameKey;
+            picture = LanguageSettingView::langIcon[m_number];
+            name = LanguageSettingView::langName[m_number];
+            m_code = LanguageSettingView::langType[m_number];
+            m_nameKey = LanguageSettingView::langCode[m_number];
             m_selectable = LanguageSettingView::isSelectableLanguage(m_number);
         }
     }
     if (m_picNode) m_picNode->removeAllChildrenWithCleanup(true);
-    m_picture = picture.empty() ? nullptr : flagPicture(picture);
+    m_picture = picture.empty() ? nullptr : LanguageSettingView::flagPicture(picture);
     if (m_picture) {
         if (!m_flagMode) HVRCommonUtils::setSpriteGray(m_picture.get(), !m_selectable);
         if (m_picNode) m_picNode->addChild(m_picture.get());
@@ -164,7 +156,7 @@ void LanguageSettingCell::touchEvent() {
         HVRDialogController::getInstance()->removeAllDialog();
         return;
     }
-    const std::string& code = LanguageSettingView::flagCodes()[static_cast<size_t>(m_number)];
+    const std::string code = LanguageSettingView::countryName[m_number];
     if (code.empty() || code == HVRGlobalData::shared()->playerInfo.countryFlag) {
         HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kModifyNationalFlag);
         HVRDialogController::getInstance()->removeLastDialog();
@@ -305,9 +297,9 @@ void LanguageSettingAndTranslationCell::setData(const std::string& row, bool fla
 void LanguageSettingAndTranslationCell::fillChoices() {
     if (m_translationTitle) m_translationTitle->setString(text("102910"));
     if (m_translationDes) m_translationDes->setVisible(false);
-    const size_t count = m_flagMode ? LanguageSettingView::flagCodes().size() : LanguageSettingView::languages().size();
+    const int count = m_flagMode ? LanguageSettingView::kFlags : LanguageSettingView::kEntries;
     if (m_flagMode && m_translationTitle) m_translationTitle->setString(text("77004031"));
-    for (size_t i = 0; i < count; ++i) m_entries->addObject(String::create(std::to_string(i)));
+    for (int i = 0; i < count; ++i) m_entries->addObject(String::create(std::to_string(i)));
     int position = 0;
     for (Ref* entry : *m_entries.get()) {
         LanguageSettingCell* cell = LanguageSettingCell::create(static_cast<String*>(entry)->getString(), m_flagMode);
@@ -401,46 +393,34 @@ LanguageSettingView::~LanguageSettingView() {
     if (m_sheetLoaded) HVRLoadSprite::doResourceByCommonIndex(kSheet, false);
 }
 
-const std::vector<LanguageSettingView::Language>& LanguageSettingView::languages() {
-    static const std::vector<Language> table = {
-        {"en", "GbUs", "English", "102913"},       {"fr", "FR", "Français", "102917"},
-        {"de", "DE", "Deutsch", "102919"},         {"ru", "RU", "Pусский", "102920"},
-        {"ko", "KR", "한국어", "102921"},          {"th", "TH", "ไทย", "102935"},
-        {"ja", "JP", "日本語", "102928"},          {"pt", "BrPr", "Português", "102918"},
-        {"es", "ES", "Español", "102916"},         {"tr", "TR", "Türkçe", "102936"},
-        {"id", "ID", "Indonesia", "102941"},       {"zh_TW", "TW", "繁體中文", "102915"},
-        {"zh_CN", "CN", "简体中文", "102914"},     {"it", "IT", "Italiano", "102922"},
-        {"pl", "PL", "Polski", "102931"},          {"nl", "NL", "Nederlands", "102930"},
-        {"ar", "AE", "العربية", "103052"},         {"vn", "VN", "Tiếng Việt", "102938"},
-    };
-    return table;
-}
+const char* const LanguageSettingView::countryName[kFlags] = {
+    "AE", "AL", "AM", "AO", "AR", "AT", "AU", "AZ", "BD", "BE", "BG", "BH", "BR", "BrPr", "BY", "CA", "CH", "CL",
+    "CN", "CP", "CZ", "DE", "DK", "DZ", "EC", "EE", "EG", "ES", "FI", "FR", "GB", "GbUs", "GR", "HK", "HR", "HU",
+    "ID", "IE", "IL", "IN", "IR", "IT", "JP", "KH", "KR", "KW", "KZ", "LA", "LB", "LI", "LT", "LU", "LV", "MK",
+    "MM", "MX", "MY", "NG", "NL", "NO", "NZ", "PA", "PE", "PH", "PK", "PL", "PT", "RO", "RS", "RU", "SA", "SE",
+    "SG", "SI", "SK", "SY", "TH", "TN", "TR", "TW", "UA", "UN", "US", "UZ", "VE", "VN", "YE", "ZA"};
 
-const std::vector<std::string>& LanguageSettingView::flagCodes() {
-    static const std::vector<std::string> codes = {
-        "AE", "AL", "AM", "AO", "AR", "AT", "AU", "AZ", "BD", "BE", "BG", "BH", "BR", "BrPr", "BY", "CA", "CH", "CL",
-        "CN", "CP", "CZ", "DE", "DK", "DZ", "EC", "EE", "EG", "ES", "FI", "FR", "GB", "GbUs", "GR", "HK", "HR", "HU",
-        "ID", "IE", "IL", "IN", "IR", "IT", "JP", "KH", "KR", "KW", "KZ", "LA", "LB", "LI", "LT", "LU", "LV", "MK",
-        "MM", "MX", "MY", "NG", "NL", "NO", "NZ", "PA", "PE", "PH", "PK", "PL", "PT", "RO", "RS", "RU", "SA", "SE",
-        "SG", "SI", "SK", "SY", "TH", "TN", "TR", "TW", "UA", "UN", "US", "UZ", "VE", "VN", "YE", "ZA"};
-    return codes;
+Sprite* LanguageSettingView::flagPicture(const std::string& base) {
+    Sprite* picture = HVRLoadSprite::createSprite(HVRCommonUtils::filterTWFlag(base) + ".png");
+    if (picture && picture->getContentSize().width > kMaxPictureWidth) picture->setScale(kPictureScale);
+    return picture;
 }
 
 std::string LanguageSettingView::getLanguageIconByType(const std::string& code) {
-    for (const Language& language : languages())
-        if (code == language.code) return language.icon;
+    for (int i = 0; i < kEntries; ++i)
+        if (code == langType[i]) return langIcon[i];
     return "";
 }
 
 bool LanguageSettingView::isSelectableLanguage(int number) {
-    if (number < 0 || static_cast<size_t>(number) >= languages().size()) return false;
-    return channelAllows(number) && HVRLocalController::hasTextTable(languages()[static_cast<size_t>(number)].code);
+    if (number < 0 || number >= kEntries) return false;
+    return channelAllows(number) && HVRLocalController::hasTextTable(langType[number]);
 }
 
 std::vector<std::string> LanguageSettingView::selectableCodes() {
     std::vector<std::string> codes;
-    for (size_t i = 0; i < languages().size(); ++i)
-        if (isSelectableLanguage(static_cast<int>(i))) codes.push_back(languages()[i].code);
+    for (int i = 0; i < kEntries; ++i)
+        if (isSelectableLanguage(i)) codes.push_back(langType[i]);
     return codes;
 }
 
@@ -459,8 +439,7 @@ std::vector<Dictionary*> LanguageSettingView::translationItems() {
 float LanguageSettingView::rowHeight(const std::string& row, bool flagMode) {
     if (row == "0") {
         // The flags count whole rows, the languages rows after the first entry.
-        const int count = static_cast<int>(flagMode ? flagCodes().size() : languages().size());
-        const int rows = flagMode ? count / kLanguagesInRow : (count - 1) / kLanguagesInRow;
+        const int rows = flagMode ? kFlags / kLanguagesInRow : (kEntries - 1) / kLanguagesInRow;
         return rows > 1 ? (rows - 1) * kChoiceStep + kMinBlockHeight : kMinBlockHeight;
     }
     if (row == "1") {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -181,20 +182,38 @@ public:
     static constexpr const char* kLayout = "QELLanguageSettingView";
     static constexpr int kSheet = 208;
 
-    // One language of the picker.
-    struct Language {
-        const char* code;     ///< "preferred-language" value
-        const char* icon;     ///< flag picture base name
-        const char* name;     ///< the name in its own script
-        const char* nameKey;  ///< text key of the translated name
-    };
+    static constexpr int kEntries = 18;  ///< the languages, numbered 0 to 17
+    static constexpr int kFlags = 88;    ///< the flags, numbered 0 to 87
+
+    using Column = std::array<const char*, kEntries>;
+
+    // The languages by number: the "preferred-language" code, the flag picture, the name in its
+    // own script and the text key of the translated name.
+    static constexpr Column langType = {"en", "fr", "de", "ru", "ko", "th", "ja", "pt", "es",
+                                        "tr", "id", "zh_TW", "zh_CN", "it", "pl", "nl", "ar", "vn"};
+    static constexpr Column langIcon = {"GbUs", "FR", "DE", "RU", "KR", "TH", "JP", "BrPr", "ES",
+                                        "TR", "ID", "TW", "CN", "IT", "PL", "NL", "AE", "VN"};
+    static constexpr Column langName = {"English", "Français", "Deutsch",  "Pусский",  "한국어",     "ไทย",
+                                        "日本語",  "Português", "Español", "Türkçe",   "Indonesia", "繁體中文",
+                                        "简体中文", "Italiano", "Polski",  "Nederlands", "العربية",  "Tiếng Việt"};
+    static constexpr Column langCode = {"102913", "102917", "102919", "102920", "102921", "102935",
+                                        "102928", "102918", "102916", "102936", "102941", "102915",
+                                        "102914", "102922", "102931", "102930", "103052", "102938"};
+    // The column with other first and last entries.
+    static constexpr Column withEnds(Column column, const char* first, const char* last) {
+        column.front() = first;
+        column.back() = last;
+        return column;
+    }
+    // The flags by number: the picture's base name, also the code sent for the flag.
+    static const char* const countryName[kFlags];
 
     static LanguageSettingView* create(bool flagPicker);
     ~LanguageSettingView() override;
 
-    // The 18 languages and the 88 flags, in order.
-    static const std::vector<Language>& languages();
-    static const std::vector<std::string>& flagCodes();
+    // The picture of a flag base name (Taiwan's filtered), scaled down when wider than a cell's
+    // frame; null when the picture cannot be made.
+    static engine::Sprite* flagPicture(const std::string& base);
     // The flag picture of the first language of the code; empty for none.
     static std::string getLanguageIconByType(const std::string& code);
     // The channel allows the language and the text controller has its table.

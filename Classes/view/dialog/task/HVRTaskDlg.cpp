@@ -82,13 +82,13 @@ void grow(Scale9Sprite* background, float by) {
 
 }  // namespace
 
-std::array<int, HVRTaskDlg::kRowFlags> HVRTaskDlg::s_clickIndex{};
+std::array<int, HVRTaskDlg::kRowFlags> HVRTaskDlg::m_clickIndex{};
 
 int HVRTaskDlg::getClickIndex(int index) {
-    return index >= 0 && index < kRowFlags ? s_clickIndex[static_cast<size_t>(index)] : 0;
+    return index >= 0 && index < kRowFlags ? m_clickIndex[static_cast<size_t>(index)] : 0;
 }
 
-void HVRTaskDlg::resetClickIndex() { s_clickIndex.fill(0); }
+void HVRTaskDlg::resetClickIndex() { m_clickIndex.fill(0); }
 
 HVRTaskDlg* HVRTaskDlg::create() {
     auto* dialog = new (std::nothrow) HVRTaskDlg();
@@ -309,7 +309,7 @@ void HVRTaskDlg::onRowToggle(Ref* object) {
     if (!row) return;
     const int posted = row->getIndex();
     for (int i = 0; i < kRowFlags; ++i)
-        s_clickIndex[static_cast<size_t>(i)] = (i == posted && s_clickIndex[static_cast<size_t>(i)] != 1) ? 1 : 0;
+        m_clickIndex[static_cast<size_t>(i)] = (i == posted && m_clickIndex[static_cast<size_t>(i)] != 1) ? 1 : 0;
     if (m_table) m_table->reloadData();
 }
 

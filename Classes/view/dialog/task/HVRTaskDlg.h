@@ -152,5 +152,5 @@ private:
     engine::Vec2 m_touchStart;
     bool m_touchOnPanel = false;
 
-    static std::array<int, kRowFlags> s_clickIndex;
+    static std::array<int, kRowFlags> m_clickIndex;  ///< 1 = the row is expanded; kept for the process
 };
