@@ -131,8 +131,8 @@ public:
     int inviteTeleportPoint = -1;  ///< the free tile picked for a territory or an invitation teleport
     // 1 while an invitation to move next to the alliance waits for the world: the world opens the
     // city move for its mail when the area comes.
-    int teleportInvitation = 0;
-    std::string invitationMailUid;
+    int pendingInviteMove = 0;
+    std::string inviteMailUid;
     // Set when the join guide leads the player to the leader's tile on the world map.
     bool goToLeaderFromGuide = false;
 

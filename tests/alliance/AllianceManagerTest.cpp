@@ -268,16 +268,16 @@ TEST_F(AllianceManagerTest, TheLogoutResetEmptiesTheListsEventsAndInvitation) {
     applicant->release();
     manager()->applyUserMap["u9"] = applicant;
     manager()->putEvent(dict({{"ct", "1700000000"}, {"t", 1}}));
-    manager()->teleportInvitation = 1;
-    manager()->invitationMailUid = "m-26";
+    manager()->pendingInviteMove = 1;
+    manager()->inviteMailUid = "m-26";
     manager()->listPageCount = 3;
     LogoutCommand::reloadLocally("HVR0", false);
     step(0.05f, 2);  // the reload runs
     EXPECT_TRUE(manager()->allianceList.empty());
     EXPECT_TRUE(manager()->applyUserMap.empty());
     EXPECT_EQ(manager()->getEvents().size(), 1u) << "the announcement only";
-    EXPECT_EQ(manager()->teleportInvitation, 0);
-    EXPECT_TRUE(manager()->invitationMailUid.empty());
+    EXPECT_EQ(manager()->pendingInviteMove, 0);
+    EXPECT_TRUE(manager()->inviteMailUid.empty());
     EXPECT_EQ(manager()->listPageCount, 0);
     EXPECT_TRUE(manager()->checkRight(kRankKick, 4)) << "the rights are read again";
 }

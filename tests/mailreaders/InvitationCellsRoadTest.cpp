@@ -228,8 +228,8 @@ TEST_F(InvitationCellsRoadTest, AcceptingATeleportOutsideTheWorldGoesThereAtTheT
     ASSERT_NE(cell, nullptr);
     cell->onAcceptBtnClick();
     HVRAllianceManager* alliance = HVRAllianceManager::getInstance();
-    EXPECT_EQ(alliance->teleportInvitation, 1);
-    EXPECT_EQ(alliance->invitationMailUid, "tp-4");
+    EXPECT_EQ(alliance->pendingInviteMove, 1);
+    EXPECT_EQ(alliance->inviteMailUid, "tp-4");
     EXPECT_EQ(HVRWorldController::getInstance()->openTileOnEnter, 721801);
     EXPECT_TRUE(UserDefault::getInstance()->getBoolForKey(key.c_str(), false));
     EXPECT_TRUE(HVRWorldController::getInstance()->resetFirstPop);
@@ -247,10 +247,10 @@ TEST_F(InvitationCellsRoadTest, TheNearestPointAnswerActsOnlyForItsMail) {
         HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kGetNearestPointEnd, message(info));
     };
     post({{"mailUid", "other"}, {"params", {{"point", "9"}}}});
-    EXPECT_EQ(HVRAllianceManager::getInstance()->teleportInvitation, 0);
+    EXPECT_EQ(HVRAllianceManager::getInstance()->pendingInviteMove, 0);
     post({{"mailUid", "tp-5"}, {"params", {{"errorCode", "E100001"}}}});
     EXPECT_EQ(shownNotice(), "E100001");
-    EXPECT_EQ(HVRAllianceManager::getInstance()->teleportInvitation, 0);
+    EXPECT_EQ(HVRAllianceManager::getInstance()->pendingInviteMove, 0);
 }
 
 }  // namespace

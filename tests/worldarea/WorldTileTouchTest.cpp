@@ -223,8 +223,8 @@ TEST_F(WorldTileTouchTest, ATileAskedForBeforeTheAreaCameOpensWithTheArea) {
         const uint32_t index = indexOf(610, 600);
         const json tile = {{"i", index}, {"t", c.type}, {"o", "Raider"}, {"tdirection", "l"}};
         world()->openTileOnEnter = static_cast<int>(index);
-        HVRAllianceManager::getInstance()->teleportInvitation = c.invitation ? 1 : 0;
-        HVRAllianceManager::getInstance()->invitationMailUid = "mail-9";
+        HVRAllianceManager::getInstance()->pendingInviteMove = c.invitation ? 1 : 0;
+        HVRAllianceManager::getInstance()->inviteMailUid = "mail-9";
         world()->areaDialogMark = c.areaMark;
         // Types 14 and 18 are not drawn from an area: the record comes from the table.
         world()->cityTable[index].setInfo(index);
@@ -233,8 +233,8 @@ TEST_F(WorldTileTouchTest, ATileAskedForBeforeTheAreaCameOpensWithTheArea) {
         step(0.1f, 8);
         EXPECT_EQ(world()->openTileOnEnter, -1);
         EXPECT_EQ(world()->areaDialogMark, 0);
-        EXPECT_EQ(HVRAllianceManager::getInstance()->teleportInvitation, 0);
-        EXPECT_TRUE(HVRAllianceManager::getInstance()->invitationMailUid.empty());
+        EXPECT_EQ(HVRAllianceManager::getInstance()->pendingInviteMove, 0);
+        EXPECT_TRUE(HVRAllianceManager::getInstance()->inviteMailUid.empty());
         HVRBaseDialog* current = HVRDialogController::getInstance()->getCurrentDialog();
         const std::string opened = current ? current->getDescription()
                                    : scene()->openRing() ? scene()->openRing()->getDescription()

@@ -322,13 +322,13 @@ void HVRWorldScene::addCityInMainThread(Ref* object) {
         getPopupViews()->removeAllObjects();
         HVRAllianceManager* alliance = HVRAllianceManager::getInstance();
         HVRDialogController* dialogs = HVRDialogController::getInstance();
-        if (alliance->teleportInvitation == 1) {
+        if (alliance->pendingInviteMove == 1) {
             dialogs->setTouchPos(Vec2(winSize.width / 2 - 128, winSize.height / 2));
             if (HVRMoveCityDlg* move = HVRMoveCityDlg::create()) {
-                move->addMailUid(alliance->invitationMailUid);
+                move->addMailUid(alliance->inviteMailUid);
                 dialogs->addDialog(move, false, true);
             }
-            alliance->teleportInvitation = 0;
+            alliance->pendingInviteMove = 0;
         } else if (world->areaDialogMark == 1) {
             auto found = index > 0 ? table.find(static_cast<uint32_t>(index)) : table.end();
             HVRBaseDialog* view = nullptr;
@@ -341,7 +341,7 @@ void HVRWorldScene::addCityInMainThread(Ref* object) {
         } else if (index > 0) {
             openTilePanel(static_cast<unsigned>(index));
         }
-        alliance->invitationMailUid.clear();
+        alliance->inviteMailUid.clear();
     }
     handOverLeftovers();
     HVRNotificationCenter::sharedNotificationCenter()->postNotification(notice::kWorldMapRefresh);

@@ -668,15 +668,18 @@ void HVRAllianceManagerFunView::leaderTransFun() {
     crowns(true, 0.5f);
     auto* command = new AllianceLeaderTransCommand(m_target->getUid());
     HVRSafeObject<HVRAllianceManagerFunView> self(this);
-    command->setCallback(CallFuncO::create([self](Ref* result) {
-        if (!succeeded(result)) {
-            self->showRankPictures();
-            return;
-        }
-        self->m_target->setRank(5);
-        self->refresh();
-    }, nullptr));
+    command->setCallback(CallFuncO::create([self](Ref* result) { self->leaderTransSuccess(result); }, nullptr));
     command->sendAndRelease();
+}
+
+void HVRAllianceManagerFunView::leaderTransSuccess(Ref* result) {
+    // A refused hand-over leaves the target's rank as it was.
+    if (!succeeded(result)) {
+        showRankPictures();
+        return;
+    }
+    m_target->setRank(5);
+    refresh();
 }
 
 void HVRAllianceManagerFunView::onDelBtnClick() {

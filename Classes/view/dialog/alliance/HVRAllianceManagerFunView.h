@@ -138,6 +138,8 @@ private:
     void playAnimation(const char* name);
 
     void leaderTransFun();
+    // The "al.leader.trans" reply, either outcome.
+    void leaderTransSuccess(engine::Ref* result);
     void changeRank(int rank, int post);
     void upRankFun();
     void downRankFun();

@@ -77,8 +77,8 @@ void MailInviteTeleCell::removeWaitInterface() {
 
 void MailInviteTeleCell::moveTo(int tileIndex, bool firstPop) {
     HVRAllianceManager* alliance = HVRAllianceManager::getInstance();
-    alliance->teleportInvitation = 1;
-    alliance->invitationMailUid = m_mail->uid;
+    alliance->pendingInviteMove = 1;
+    alliance->inviteMailUid = m_mail->uid;
     HVRWorldController* world = HVRWorldController::getInstance();
     world->openTileOnEnter = tileIndex;
     HVRSceneController* scenes = HVRSceneController::getInstance();
