@@ -1,8 +1,6 @@
 #include <string>
 #include <vector>
 
-#include "Ext/HVREventNotifications.h"
-#include "Ext/HVRNotificationCenter.h"
 #include "events/CentreFixture.h"
 #include "model/HVRGlobalData.h"
 #include "view/dialog/activity/ActivityListCell.h"
@@ -111,10 +109,12 @@ TEST_F(ActivityCentreTest, ATapFoldsRowsZeroAndOneAndMarksItsRowWhichOnlyRowsZer
         for (ssize_t i = 0; i < 8; ++i) all.push_back(ActivityListView::getClickedIndex(i));
         return all;
     };
-    // Each row laid out as its mark says: its body on top and its panel below it when marked.
+    // Each row laid out as it is drawn: its body on top and its panel below it when open. Only rows
+    // 0 and 1 open; a later row keeps its mark folded, its panel never over the rows above.
     const auto expectLaidOut = [&](ActivityListView* shown, ssize_t index) {
         SCOPED_TRACE(index);
-        const bool open = ActivityListView::getClickedIndex(index) == 1;
+        const bool open = ActivityListView::isRowOpen(index);
+        EXPECT_EQ(open, index < 2 && ActivityListView::getClickedIndex(index) == 1);
         ActivityListCell* cell = row(shown, index);
         ASSERT_NE(cell, nullptr);
         EXPECT_EQ(cell->isOpened(), open);
@@ -122,35 +122,27 @@ TEST_F(ActivityCentreTest, ATapFoldsRowsZeroAndOneAndMarksItsRowWhichOnlyRowsZer
         Node* panel = cell->members().m_panelNode.get();
         ASSERT_EQ(panel->getChildrenCount(), open ? 1u : 0u);
         if (open) {
-            EXPECT_EQ(panel->getChildren().front()->getDescription(), index == 4 ? "HVRAllianceActBossDlg" : "HVRActivityTipDlg");
+            EXPECT_EQ(panel->getChildren().front()->getDescription(), "HVRActivityTipDlg");
         }
     };
-    // `posted`: the row's own notice stands for the tap, as a marked later row lays its body out
-    // 400 higher, over the rows above it.
     struct Step {
         ssize_t tapped;
-        bool posted;
         std::vector<int> marks;
         std::vector<float> heights;
     } steps[] = {
-            {0, false, {1, 0, 0, 0, 0, 0, 0, 0}, {O, F, F, F, F, F, F, F}},
-            {1, false, {0, 1, 0, 0, 0, 0, 0, 0}, {F, O, F, F, F, F, F, F}},  // row 1 opens, row 0 folds
-            {1, false, {0, 0, 0, 0, 0, 0, 0, 0}, {F, F, F, F, F, F, F, F}},  // an open row 1 folds
-            {0, false, {1, 0, 0, 0, 0, 0, 0, 0}, {O, F, F, F, F, F, F, F}},
-            {3, false, {0, 0, 0, 1, 0, 0, 0, 0}, {F, F, F, F, F, F, F, F}},  // folds row 0, stays 170
-            {3, true, {0, 0, 0, 1, 0, 0, 0, 0}, {F, F, F, F, F, F, F, F}},   // and its mark stays
-            {2, false, {0, 0, 1, 1, 0, 0, 0, 0}, {F, F, F, F, F, F, F, F}},
-            {4, false, {0, 0, 1, 1, 1, 0, 0, 0}, {F, F, F, F, F, F, F, F}},
-            {1, false, {0, 1, 1, 1, 1, 0, 0, 0}, {F, O, F, F, F, F, F, F}},
+            {0, {1, 0, 0, 0, 0, 0, 0, 0}, {O, F, F, F, F, F, F, F}},
+            {1, {0, 1, 0, 0, 0, 0, 0, 0}, {F, O, F, F, F, F, F, F}},  // row 1 opens, row 0 folds
+            {1, {0, 0, 0, 0, 0, 0, 0, 0}, {F, F, F, F, F, F, F, F}},  // an open row 1 folds
+            {0, {1, 0, 0, 0, 0, 0, 0, 0}, {O, F, F, F, F, F, F, F}},
+            {3, {0, 0, 0, 1, 0, 0, 0, 0}, {F, F, F, F, F, F, F, F}},  // folds row 0, stays 170
+            {3, {0, 0, 0, 1, 0, 0, 0, 0}, {F, F, F, F, F, F, F, F}},  // and its mark stays
+            {2, {0, 0, 1, 1, 0, 0, 0, 0}, {F, F, F, F, F, F, F, F}},
+            {4, {0, 0, 1, 1, 1, 0, 0, 0}, {F, F, F, F, F, F, F, F}},
+            {1, {0, 1, 1, 1, 1, 0, 0, 0}, {F, O, F, F, F, F, F, F}},
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.tapped);
-        if (s.posted) {
-            HVRNotificationCenter::sharedNotificationCenter()->postNotification(
-                    notice::kActivityCellOpenOrClose, centre->getTable()->cellAtIndex(s.tapped));
-        } else {
-            tapRow(centre, s.tapped);
-        }
+        tapRow(centre, s.tapped);
         EXPECT_EQ(marks(), s.marks);
         EXPECT_EQ(heights(centre), s.heights);
         expectLaidOut(centre, s.tapped);

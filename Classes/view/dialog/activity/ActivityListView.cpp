@@ -48,6 +48,12 @@ int* ActivityListView::clickedEntry(ssize_t row) {
     return &m_clickedIndex1[static_cast<size_t>(row)];
 }
 
+bool ActivityListView::isRowOpen(ssize_t row) {
+    // Only rows 0 and 1 grow: a later row's mark is kept but the row stays folded, so that its
+    // panel never lies over the rows above it.
+    return (row == 0 || row == 1) && getClickedIndex(row) >= 1;
+}
+
 int ActivityListView::getClickedIndex(ssize_t row) {
     const int* entry = clickedEntry(row);
     return entry ? *entry : 0;
@@ -182,8 +188,7 @@ void ActivityListView::updateInfo(Ref* sender) {
 }
 
 Size ActivityListView::tableCellSizeForIndex(TableView*, ssize_t idx) {
-    const bool grows = (idx == 0 || idx == 1) && getClickedIndex(idx) >= 1;
-    return Size(kRowWidth, grows ? kOpenRowHeight : kRowHeight);
+    return Size(kRowWidth, isRowOpen(idx) ? kOpenRowHeight : kRowHeight);
 }
 
 Size ActivityListView::cellSizeForTable(TableView*) { return Size(kRowWidth, kRowHeight); }
@@ -195,7 +200,7 @@ ssize_t ActivityListView::numberOfCellsInTableView(TableView*) {
 TableViewCell* ActivityListView::tableCellAtIndex(TableView* table, ssize_t idx) {
     if (!m_rows || idx < 0 || static_cast<size_t>(idx) >= m_rows->count()) return nullptr;
     auto* event = dynamic_cast<HVRActivityEventObj*>(m_rows->objectAtIndex(static_cast<size_t>(idx)));
-    const bool opened = getClickedIndex(idx) >= 1;
+    const bool opened = isRowOpen(idx);
     auto* cell = dynamic_cast<ActivityListNewCell*>(table->dequeueCell());
     if (cell)
         cell->setData(event, m_infoList.get(), opened);

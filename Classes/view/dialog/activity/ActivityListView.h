@@ -50,6 +50,8 @@ public:
     engine::Array* getRows() const { return m_rows.get(); }
     // The row's open mark (1: opened by a tap), kept for the process; 0 past the marked rows.
     static int getClickedIndex(ssize_t row);
+    // The row is drawn open: rows 0 and 1 with their mark.
+    static bool isRowOpen(ssize_t row);
     // Folds every row, as at the process's start.
     static void clearClickedIndex() { m_clickedIndex1.fill(0); }
     engine::TableView* getTable() const { return m_table; }
