@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Goals.h"
+#include "RunFolder.h"
 
 // The smoke run (the test command runs every benchmark once, briefly, under the sanitizers) sets
 // HVR_BENCH_SMOKE; benchmarks that fix their own iterations or sizes take the small ones then.
@@ -61,6 +62,9 @@ inline int runBenchmarks(int argc, char** argv) {
         std::error_code ec;
         std::filesystem::create_directories(std::getenv("TMPDIR"), ec);
     }
+    // A benchmark that sets no writable folder of its own writes into the run's, not into the
+    // temporary folder itself.
+    useRunFolder();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     ErrorNotingReporter reporter;
